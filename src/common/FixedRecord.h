@@ -1,0 +1,74 @@
+#pragma once
+// Fixed-capacity text fields and the records built from them.
+//
+// A field of capacity C is one length byte L followed by C bytes, the first L of them the text in
+// Windows-1252. Storing trims the text and cuts it to C; the bytes after the kept text are left
+// as the record buffer held them. Reading takes min(L, C) bytes and trims the result.
+#include <QString>
+#include <array>
+#include <cstddef>
+
+namespace FixedField {
+
+void store(char *record, int offset, int capacity, const QString &value);
+QString load(const char *record, int offset, int capacity);
+
+// The yes/no flag field: capacity 2, "Sì" or "No".
+enum class Flag { Yes, No, Neither };
+QString flagText(bool yes);
+Flag readFlag(const QString &storedText);
+
+}  // namespace FixedField
+
+struct FieldSpec {
+    const char *name;
+    int offset;
+    int capacity;
+};
+
+// Lays fields end to end from offset 0, each taking its capacity plus the length byte.
+template <std::size_t N>
+constexpr std::array<FieldSpec, N> layOut(const std::array<std::pair<const char *, int>, N> &fields)
+{
+    std::array<FieldSpec, N> specs{};
+    int offset = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        specs[i] = FieldSpec{fields[i].first, offset, fields[i].second};
+        offset += fields[i].second + 1;
+    }
+    return specs;
+}
+
+template <std::size_t N>
+constexpr int recordSizeOf(const std::array<FieldSpec, N> &specs)
+{
+    return specs[N - 1].offset + specs[N - 1].capacity + 1;
+}
+
+// A record buffer: all zeros at start, then whatever was last read or written into it.
+template <typename FieldEnum, std::size_t N, const std::array<FieldSpec, N> &Layout>
+class FixedRecord {
+public:
+    static constexpr int Size = recordSizeOf(Layout);
+    static constexpr std::size_t FieldCount = N;
+    static const std::array<FieldSpec, N> &layout() { return Layout; }
+
+    QString get(FieldEnum field) const
+    {
+        const FieldSpec &f = Layout[std::size_t(field)];
+        return FixedField::load(m_bytes.data(), f.offset, f.capacity);
+    }
+    void set(FieldEnum field, const QString &value)
+    {
+        const FieldSpec &f = Layout[std::size_t(field)];
+        FixedField::store(m_bytes.data(), f.offset, f.capacity, value);
+    }
+    FixedField::Flag flag(FieldEnum field) const { return FixedField::readFlag(get(field)); }
+    void setFlag(FieldEnum field, bool yes) { set(field, FixedField::flagText(yes)); }
+
+    char *data() { return m_bytes.data(); }
+    const char *data() const { return m_bytes.data(); }
+
+private:
+    std::array<char, Size> m_bytes{};
+};

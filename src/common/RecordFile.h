@@ -1,0 +1,56 @@
+#pragma once
+// Files of fixed-size records (the yearly deadline archives and the contact file).
+//
+// A RecordFile is opened with ApriArchivio, used within one user action and closed when it goes
+// out of scope. While it is open it holds an exclusive advisory lock on the file, so that two
+// programs sharing the data folder never append at the same record index.
+#include <QString>
+#include <stdexcept>
+
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class RecordFile {
+public:
+    explicit RecordFile(int recordSize);
+    ~RecordFile();
+    RecordFile(const RecordFile &) = delete;
+    RecordFile &operator=(const RecordFile &) = delete;
+
+    // Opens the existing file for reading and writing, or creates it empty when it does not
+    // exist. An existing file is never emptied or replaced. Throws ArchiveError on failure,
+    // also when another program holds the file for longer than the lock wait.
+    void open(const QString &path);
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
+
+    int recordSize() const { return m_recordSize; }
+    // Whole records in the file; an incomplete tail is not counted.
+    qint64 count() const;
+    // Index (from 0) of the record after the last one read or written.
+    qint64 position() const { return m_position; }
+
+    void read(qint64 index, char *record);
+    // Reads `records` consecutive records from `first` in one go.
+    void readMany(qint64 first, qint64 records, char *buffer);
+    // Writes one record at index; index == count() appends, over any incomplete tail.
+    void write(qint64 index, const char *record);
+    void append(const char *record) { write(count(), record); }
+
+    // How long open() waits for another program's lock before giving up.
+    static void setLockWaitMs(int ms);
+
+private:
+    void lockOrThrow();
+    [[noreturn]] void fail(const QString &what);
+
+    int m_recordSize;
+    int m_fd = -1;
+    qint64 m_position = 0;
+    QString m_path;
+};
+
+// Opens `file` at `path` (trimmed) and positions it at index 0; throws ArchiveError on failure.
+void ApriArchivio(RecordFile &file, const QString &path);

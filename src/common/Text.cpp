@@ -1,0 +1,138 @@
+#include "common/Text.h"
+
+#include <QDate>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool isTrimmed(QChar c) { return c.unicode() <= 32; }
+
+QString mapAZ(const QString &text, char from, char to)
+{
+    QString out = text;
+    const int shift = to - from;
+    for (QChar &c : out) {
+        if (c.unicode() >= ushort(from) && c.unicode() <= ushort(from + 25))
+            c = QChar(c.unicode() + shift);
+    }
+    return out;
+}
+
+// Parses a run of ASCII digits (1 to maxDigits of them) into a number.
+bool parseDigits(const QString &part, int maxDigits, int &value)
+{
+    if (part.isEmpty() || part.size() > maxDigits || !IsStrANumber(part))
+        return false;
+    value = part.toInt();
+    return true;
+}
+
+// Parses an amount written with a decimal comma and no thousands separator. An optional sign
+// and surrounding blanks are accepted; anything else makes the conversion fail.
+bool parseAmount(const QString &text, double &value)
+{
+    QString t = Text::Trim(text);
+    if (t.isEmpty())
+        return false;
+    QString sign;
+    if (t.front() == u'+' || t.front() == u'-') {
+        sign = t.front();
+        t.remove(0, 1);
+    }
+    const QStringList parts = t.split(u',');
+    if (parts.size() > 2)
+        return false;
+    const QString whole = parts[0];
+    const QString fraction = parts.size() == 2 ? parts[1] : QString();
+    if (!IsStrANumber(whole) || !IsStrANumber(fraction) || (whole.isEmpty() && fraction.isEmpty()))
+        return false;
+    bool ok = false;
+    value = (sign + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
+             + (fraction.isEmpty() ? QStringLiteral("0") : fraction)).toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+}  // namespace
+
+namespace Text {
+
+QString Trim(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString UpperAZ(const QString &text) { return mapAZ(text, 'a', 'A'); }
+QString LowerAZ(const QString &text) { return mapAZ(text, 'A', 'a'); }
+
+}  // namespace Text
+
+QString LeftStr(const QString &text, std::uint16_t count) { return text.left(count); }
+
+QString RightStr(const QString &text, std::uint16_t count) { return text.right(count); }
+
+QString MidStr(const QString &text, std::uint16_t start, std::uint16_t count)
+{
+    const qsizetype from = start == 0 ? 0 : start - 1;
+    if (from >= text.size() || count == 0)
+        return {};
+    return text.mid(from, count);
+}
+
+bool IsStrANumber(const QString &text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool IsDate(const QString &text)
+{
+    // Day and month take one or two digits and the year two or four digits, as the runtime's
+    // conversion under "dd/mm/yyyy" does; a two-digit year falls in 2000-2099.
+    const QStringList parts = Text::Trim(text).split(u'/');
+    int day = 0, month = 0, year = 0;
+    if (parts.size() != 3 || !parseDigits(parts[0], 2, day) || !parseDigits(parts[1], 2, month)
+        || !parseDigits(parts[2], 4, year) || parts[2].size() == 3)
+        return false;
+    if (parts[2].size() <= 2)
+        year += 2000;
+    return year >= 1 && QDate::isValid(year, month, day);
+}
+
+double Rounder(double value, int decimals)
+{
+    double factor = 1;
+    for (int i = 0; i < decimals; ++i)
+        factor *= 10;
+    return std::trunc(value * factor + 0.5) / factor;
+}
+
+QString FormatImporto(const QString &text, int decimals)
+{
+    const QString zero = QStringLiteral("0,00");
+    double number = 0;
+    if (Text::Trim(text).isEmpty() || !parseAmount(text, number))
+        return zero;
+    const double value = Rounder(number, decimals);
+    // The runtime's general format: up to 15 significant digits, no trailing zeros.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    QString t = QString::fromLatin1(buffer).replace(u'.', u',');
+    if (t == QLatin1String("-0"))
+        t = QStringLiteral("0");
+    if (!t.contains(u','))
+        t += QStringLiteral(",00");
+    if (t.size() >= 2 && t.at(t.size() - 2) == u',')
+        t += u'0';
+    return t;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Text routines shared by every window. Case changes touch only a-z/A-Z: accented letters keep
+// their case everywhere in the program.
+#include <QString>
+#include <cstdint>
+
+namespace Text {
+
+// Removes every character with code 0 to 32 at both ends, nothing inside.
+QString Trim(const QString &text);
+QString UpperAZ(const QString &text);
+QString LowerAZ(const QString &text);
+
+}  // namespace Text
+
+QString LeftStr(const QString &text, std::uint16_t count);
+QString RightStr(const QString &text, std::uint16_t count);
+// start counts from 1 (0 counts as 1); empty when start lies beyond the end or count is 0.
+QString MidStr(const QString &text, std::uint16_t start, std::uint16_t count);
+// True when every character is an ASCII digit; true for the empty text.
+bool IsStrANumber(const QString &text);
+// True when text is a date that exists, written day/month/year.
+bool IsDate(const QString &text);
+double Rounder(double value, int decimals);
+// Normalises an amount typed with a decimal comma: at least two decimals, at most `decimals`.
+QString FormatImporto(const QString &text, int decimals);

@@ -1,0 +1,35 @@
+#pragma once
+// Small pieces every window uses: window frames, hand-over, focus frames, key filters and
+// picture buttons.
+#include <QColor>
+#include <QSize>
+#include <QString>
+
+class QFrame;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace WindowKit {
+
+// A main window: standard title-bar buttons, opens maximised.
+void setupMainWindow(QWidget *window, const QString &caption);
+// A secondary window: fixed size, no title-bar buttons, centred on the screen.
+void setupFixedWindow(QWidget *window, const QString &caption, QSize size);
+void centreOnScreen(QWidget *window);
+void centreOnOwner(QWidget *window, QWidget *owner);
+
+// Moving on between main windows: show the target, then hide the current one.
+void handOver(QWidget *target, QWidget *current);
+
+// A coloured frame around `edit`, visible exactly while the edit has the focus.
+QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour = Qt::yellow);
+
+// Lets through only Return, Backspace, Delete, Left, Right and the digits (and `extra`).
+void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
+
+// A flat picture button that never takes the keyboard focus; `caption` is its accessible name.
+QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const QString &caption,
+                               const QString &iconResource, QSize size);
+
+}  // namespace WindowKit

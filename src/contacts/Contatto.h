@@ -1,0 +1,27 @@
+#pragma once
+// The contact record of "Contatti.pro".
+#include "common/FixedRecord.h"
+
+enum class ContattoField {
+    Cliente, DataNasc, ComuneNasc, ProvNasc, Sesso, Recapito, IndirizzoRes, ProvRes, ComuneRes,
+    CapRes, Estremi, TelCasa, TelUff, TelCel, Fax, Email, CodFisc, Carta, ScadeCarta, PartitaIva,
+    Iban, Documento, Occupazione, Civile, Titoli, Prodotti, Zona, Questioni, Note, Ricontatta,
+    File01, File02, File03, Desc01, Desc02, Desc03
+};
+
+inline constexpr std::array<FieldSpec, 36> kContattoLayout = layOut<36>({{
+    {"Cliente", 50}, {"DataNasc", 30}, {"ComuneNasc", 50}, {"ProvNasc", 2}, {"Sesso", 1},
+    {"Recapito", 50}, {"IndirizzoRes", 50}, {"ProvRes", 2}, {"ComuneRes", 50}, {"CapRes", 5},
+    {"Estremi", 250}, {"TelCasa", 30}, {"TelUff", 30}, {"TelCel", 30}, {"Fax", 30},
+    {"Email", 50}, {"CodFisc", 16}, {"Carta", 30}, {"ScadeCarta", 30}, {"PartitaIva", 11},
+    {"Iban", 27}, {"Documento", 120}, {"Occupazione", 50}, {"Civile", 50}, {"Titoli", 120},
+    {"Prodotti", 120}, {"Zona", 50}, {"Questioni", 250}, {"Note", 250}, {"Ricontatta", 2},
+    {"File01", 250}, {"File02", 250}, {"File03", 250}, {"Desc01", 250}, {"Desc02", 250},
+    {"Desc03", 250},
+}});
+
+using TContatto = FixedRecord<ContattoField, 36, kContattoLayout>;
+static_assert(TContatto::Size == 3372);
+
+// The contact file's name in the data folder.
+inline constexpr const char *kContactFileName = "Contatti.pro";

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmRicontatta : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmRicontatta(QWidget *owner = nullptr);
+};
+
+extern TfrmRicontatta *frmRicontatta;

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmDaConfermare : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDaConfermare(QWidget *owner = nullptr);
+};
+
+extern TfrmDaConfermare *frmDaConfermare;

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmExpTermario : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmExpTermario(QWidget *owner = nullptr);
+};
+
+extern TfrmExpTermario *frmExpTermario;

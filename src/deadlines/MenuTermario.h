@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+
+class TfrmMenuTermario : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMenuTermario(QWidget *owner = nullptr);
+};
+
+extern TfrmMenuTermario *frmMenuTermario;

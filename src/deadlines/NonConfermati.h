@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmNonConfermati : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmNonConfermati(QWidget *owner = nullptr);
+};
+
+extern TfrmNonConfermati *frmNonConfermati;

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmExpGiornaliere : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmExpGiornaliere(QWidget *owner = nullptr);
+};
+
+extern TfrmExpGiornaliere *frmExpGiornaliere;

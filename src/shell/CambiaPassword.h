@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+
+class TfrmCambiaPassword : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmCambiaPassword(QWidget *owner = nullptr);
+};
+
+extern TfrmCambiaPassword *frmCambiaPassword;

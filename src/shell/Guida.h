@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmGuida : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmGuida(QWidget *owner = nullptr);
+};
+
+extern TfrmGuida *frmGuida;

@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+class TfrmInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmInfo(QWidget *owner = nullptr);
+};
+
+extern TfrmInfo *frmInfo;

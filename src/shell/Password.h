@@ -1,0 +1,10 @@
+#pragma once
+#include <QWidget>
+
+class TfrmPassword : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget *owner = nullptr);
+};
+
+extern TfrmPassword *frmPassword;
