@@ -8,14 +8,6 @@ namespace {
 
 Opener::Handler g_handler;
 
-QUrl urlOf(const QString &target)
-{
-    // Paths go as files; anything with a scheme (http:, mailto:) as it is.
-    if (target.startsWith(u'/') || QFileInfo::exists(target))
-        return QUrl::fromLocalFile(target);
-    return QUrl(target, QUrl::TolerantMode);
-}
-
 }  // namespace
 
 namespace Opener {
@@ -26,7 +18,14 @@ void open(const QString &target)
         g_handler(target);
         return;
     }
-    QDesktopServices::openUrl(urlOf(target));  // the outcome is not reported
+    QDesktopServices::openUrl(urlFor(target));  // the outcome is not reported
+}
+
+QUrl urlFor(const QString &target)
+{
+    if (target.startsWith(u'/') || QFileInfo::exists(target))
+        return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+    return QUrl(target, QUrl::TolerantMode);
 }
 
 void setHandler(Handler handler) { g_handler = std::move(handler); }

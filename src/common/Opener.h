@@ -1,6 +1,7 @@
 #pragma once
 // Hands a web address, a mail link or a document to the desktop. Tests replace the handler.
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 namespace Opener {
@@ -9,5 +10,9 @@ using Handler = std::function<void(const QString &target)>;
 // Target without quotes. Never runs a shell.
 void open(const QString &target);
 void setHandler(Handler handler);  // an empty handler returns to the desktop
+
+// What the desktop receives: a local path becomes an absolute file URL with every special
+// character percent-encoded; anything with a scheme (http:, mailto:) is taken as it is.
+QUrl urlFor(const QString &target);
 
 }  // namespace Opener

@@ -1,0 +1,73 @@
+// Handing targets to the desktop: the quotes the callers add are removed, nothing else changes,
+// and a local path reaches the desktop as one percent-encoded URL, never through a shell.
+#include "common/Opener.h"
+#include "shell/OpenURL.h"
+
+#include <QtTest>
+
+namespace {
+
+// A path whose characters a shell would act on: blanks, a double quote, a dollar sign, a
+// backquote and a backslash.
+const QString kAwkwardPath =
+    QStringLiteral("/tmp/Dati utente/a \"b\" $HOME `id` \\x/Guida.pdf");
+
+}  // namespace
+
+class TestTMisc : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Opener::setHandler({}); }
+
+    void openPassesTheUnquotedTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("quoted path with shell characters")
+            << u'"' + kAwkwardPath + u'"' << kAwkwardPath;
+        QTest::newRow("web address without quotes")
+            << QStringLiteral("https://www.example.it") << QStringLiteral("https://www.example.it");
+        const QString mail = QStringLiteral(
+            "mailto:info@example.it?subject=Software Termario Pro 3.0&body=Salve, desidererei "
+            "avere le seguenti informazioni sul software in oggetto:");
+        QTest::newRow("quoted mail link") << u'"' + mail + u'"' << mail;
+        QTest::newRow("quote only at the start stays")
+            << QStringLiteral("\"/tmp/a.pdf") << QStringLiteral("\"/tmp/a.pdf");
+        QTest::newRow("a lone quote stays") << QStringLiteral("\"") << QStringLiteral("\"");
+    }
+
+    void openPassesTheUnquotedTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        QStringList received;
+        Opener::setHandler([&received](const QString &t) { received.append(t); });
+        TMisc::Open(target);
+        QCOMPARE(received, QStringList{expected});
+    }
+
+    // The desktop gets one URL whose text holds nothing a command line could split or expand,
+    // and which still names exactly the same file.
+    void localPathBecomesOneEncodedFileUrl()
+    {
+        const QUrl url = Opener::urlFor(kAwkwardPath);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), kAwkwardPath);
+        const QByteArray encoded = url.toEncoded();
+        for (char special : {' ', '"', '`', '\\'})
+            QVERIFY2(!encoded.contains(special), encoded.constData());
+    }
+
+    void addressesKeepTheirScheme()
+    {
+        QCOMPARE(Opener::urlFor(QStringLiteral("https://www.example.it/")).toString(),
+                 QStringLiteral("https://www.example.it/"));
+        const QUrl mail = Opener::urlFor(QStringLiteral("mailto:info@example.it?subject=Software Termario Pro 3.0"));
+        QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+        QVERIFY(!mail.toEncoded().contains(' '));
+        QCOMPARE(mail.query(QUrl::FullyDecoded), QStringLiteral("subject=Software Termario Pro 3.0"));
+    }
+};
+
+QTEST_MAIN(TestTMisc)
+#include "tst_tmisc.moc"
