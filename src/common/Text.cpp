@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +54,29 @@ bool parseAmount(const QString &text, double &value)
     value = (sign + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
              + (fraction.isEmpty() ? QStringLiteral("0") : fraction)).toDouble(&ok);
     return ok && std::isfinite(value);
+}
+
+// The runtime's general floating-point format: up to 15 significant digits, no trailing zeros,
+// plain notation from 0.00001 up to 15 whole digits and scientific notation beyond.
+// (printf's %G alone would already switch to scientific notation below 0.0001.)
+QString generalFormat(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);  // the exponent after rounding
+    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    if (value == 0 || exponent < -5 || exponent >= 15) {
+        std::snprintf(buffer, sizeof buffer, "%.15G", value);
+        return QString::fromLatin1(buffer);
+    }
+    std::snprintf(buffer, sizeof buffer, "%.*f", 14 - exponent, value);
+    QString t = QString::fromLatin1(buffer);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    return t;
 }
 
 }  // namespace
@@ -124,10 +149,9 @@ QString FormatImporto(const QString &text, int decimals)
     if (Text::Trim(text).isEmpty() || !parseAmount(text, number))
         return zero;
     const double value = Rounder(number, decimals);
-    // The runtime's general format: up to 15 significant digits, no trailing zeros.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    QString t = QString::fromLatin1(buffer).replace(u'.', u',');
+    if (!std::isfinite(value))  // too large to scale by the decimals: not an amount
+        return zero;
+    QString t = generalFormat(value).replace(u'.', u',');
     if (t == QLatin1String("-0"))
         t = QStringLiteral("0");
     if (!t.contains(u','))
