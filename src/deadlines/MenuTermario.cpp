@@ -1,10 +1,202 @@
 #include "deadlines/MenuTermario.h"
 
+#include "common/Clock.h"
+#include "common/DataFolder.h"
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "common/TypingLimit.h"
 #include "common/WindowKit.h"
+#include "deadlines/Termario.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "shell/HelpTopics.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 TfrmMenuTermario *frmMenuTermario = nullptr;
+
+namespace {
+
+const QString kHome = QStringLiteral("avvio");
+const QString kEditor = QStringLiteral("termario");
+
+const char *const kStyle = R"(
+* { font-family: "Liberation Sans"; font-size: 10pt; }
+TfrmMenuTermario { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF2F6, stop:1 #DCE3EB); }
+#panContainer { background: white; border: 1px solid #D3DAE2; border-radius: 16px; }
+#shpAnno { background: #FAFBFC; border: 1px solid #DCE2E9; border-radius: 10px; }
+#intAnnoPreventivi { color: #1F8A8A; font-weight: bold; font-size: 11pt; }
+#titAnnoPreventivi { color: #3B4552; }
+#lblInfo { color: #3B4552; font-size: 10.5pt; }
+QLineEdit { background: white; border: 1px solid #C3CBD5; border-radius: 5px; padding: 1px 6px;
+            color: #1E252D; font-size: 13pt; font-weight: bold; selection-background-color: #1F8A8A; }
+QLineEdit:focus { border: 2px solid #1F8A8A; }
+QPushButton { color: white; font-weight: bold; font-size: 10.5pt; border: none; border-radius: 6px;
+              background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F28C3D, stop:1 #E8731A); }
+QPushButton:hover { background: #F08A3A; }
+QPushButton:pressed { background: #CC6414; }
+QPushButton:focus { border: 2px solid #00008B; }
+QToolButton { border: none; border-radius: 8px; color: #2F3A46; padding: 3px; }
+QToolButton:hover { background: #E1F0F0; }
+QToolButton:pressed { background: #C9E4E4; }
+)";
+
+QString imageOf(const QString &name) { return QStringLiteral(":/images/%1.svg").arg(name); }
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel *picture(QWidget *parent, const QString &name, const QString &image, QRect geometry)
+{
+    QLabel *picture = label(parent, name, QString(), geometry);
+    picture->setPixmap(QIcon(imageOf(image)).pixmap(geometry.size()));
+    return picture;
+}
+
+QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
+                           const QString &image, QPoint at)
+{
+    QToolButton *button = WindowKit::makePictureButton(parent, name, text, imageOf(image), QSize(34, 34));
+    button->setText(text);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(84, 70);
+    button->move(at);
+    return button;
+}
+
+}  // namespace
+
+void showTermarioHelp(QWidget *owner)
+{
+    showHelp(owner, QStringLiteral("Applicazione Inserimento scadenze."), helpTopic(QStringLiteral("termario")).text());
+}
 
 TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
 {
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0 - Inserimento scadenze e appuntamenti"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QString::fromUtf8(kStyle));
+
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setFixedSize(760, 470);
+
+    imgTitolo = picture(panel, QStringLiteral("imgTitolo"), QStringLiteral("menutermario_titolo"),
+                        QRect(20, 20, 720, 110));
+    imgTitolo->setAccessibleName(QStringLiteral("INSERIMENTO SCADENZE"));
+    picture(panel, QStringLiteral("imgIllustrazione"), QStringLiteral("menutermario_illustrazione"),
+            QRect(36, 158, 200, 200));
+    lblInfo = label(panel, QStringLiteral("lblInfo"),
+                    QStringLiteral("In questo ambiente è possibile inserire o modificare le schede "
+                                   "relative alle scadenze e appuntamenti."),
+                    QRect(266, 150, 460, 52));
+    lblInfo->setWordWrap(true);
+
+    auto *yearBox = new QFrame(panel);
+    yearBox->setObjectName(QStringLiteral("shpAnno"));
+    yearBox->setGeometry(266, 214, 460, 130);
+    intAnnoPreventivi = label(yearBox, QStringLiteral("intAnnoPreventivi"),
+                              QStringLiteral("Archivio scadenze e appuntamenti:"), QRect(20, 16, 420, 22));
+    titAnnoPreventivi = label(yearBox, QStringLiteral("titAnnoPreventivi"), QStringLiteral("Anno:"),
+                              QRect(20, 62, 50, 34));
+    txtAnnoPreventivi = new QLineEdit(yearBox);
+    txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
+    txtAnnoPreventivi->setGeometry(74, 62, 100, 34);
+    txtAnnoPreventivi->setAlignment(Qt::AlignCenter);
+    txtAnnoPreventivi->setContextMenuPolicy(Qt::NoContextMenu);
+    txtAnnoPreventivi->setAcceptDrops(false);
+    titAnnoPreventivi->setBuddy(txtAnnoPreventivi);
+    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), yearBox);
+    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
+    btnApriPreventivi->setGeometry(196, 62, 120, 34);
+    btnApriPreventivi->setCursor(Qt::PointingHandCursor);
+    btnApriPreventivi->setAutoDefault(true);  // Return on the focused button opens the year
+
+    imgGuida = pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
+                             QStringLiteral("termario_guida"), QPoint(552, 380));
+    imgEsci = pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
+                            QStringLiteral("termario_esci"), QPoint(646, 380));
+
+    lblMemory = new QLabel(kHome, this);
+    lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    lblMemory->hide();
+
+    // FormCreate: the year takes four digits at most.
+    limitTyping(txtAnnoPreventivi, 4);
+    WindowKit::allowDigitsOnly(txtAnnoPreventivi);
+    txtAnnoPreventivi->installEventFilter(this);  // after the digit filter: sees Return first
+    setTabOrder(txtAnnoPreventivi, btnApriPreventivi);
+
+    connect(btnApriPreventivi, &QPushButton::clicked, this, &TfrmMenuTermario::btnApriPreventiviClick);
+    connect(imgGuida, &QToolButton::clicked, this, &TfrmMenuTermario::imgGuidaClick);
+    connect(imgEsci, &QToolButton::clicked, this, &TfrmMenuTermario::imgEsciClick);
+
+    auto *centring = new QGridLayout(this);
+    centring->addWidget(panel, 0, 0, Qt::AlignCenter);
 }
+
+void TfrmMenuTermario::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;  // restored by the window system: keep what is typed
+    txtAnnoPreventivi->setText(Clock::today().toString(QStringLiteral("yyyy")));
+    lblMemory->setText(kHome);
+    txtAnnoPreventivi->setFocus();
+}
+
+bool TfrmMenuTermario::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtAnnoPreventivi && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Return only moves on to "Apri"; it does not open the year by itself.
+            btnApriPreventivi->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMenuTermario::btnApriPreventiviClick()
+{
+    if (txtAnnoPreventivi->text().size() != 4) {
+        Messages::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
+        txtAnnoPreventivi->setFocus();
+        return;
+    }
+    const QString year = Text::Trim(txtAnnoPreventivi->text());
+    frmTermario->lblFile->setText(DataFolder::path() + year + QStringLiteral(".ter"));
+    frmTermario->setWindowTitle(QStringLiteral(" Termario Pro 3.0 - Archivio scadenze e appuntamenti anno ") + year);
+    frmTermario->lblAnno->setText(year);
+    lblMemory->setText(kEditor);
+    close();
+}
+
+void TfrmMenuTermario::closeEvent(QCloseEvent *event)
+{
+    // Only "termario", written by a valid "Apri", goes on to the editor; every other close
+    // returns to the home menu.
+    QWidget *next = Text::Trim(lblMemory->text()) == kEditor ? static_cast<QWidget *>(frmTermario)
+                                                              : static_cast<QWidget *>(frmAvvio);
+    if (next)
+        WindowKit::handOver(next, this);
+    event->accept();
+}
+
+void TfrmMenuTermario::imgGuidaClick() { showTermarioHelp(this); }
+
+void TfrmMenuTermario::imgEsciClick() { close(); }

@@ -1,10 +1,132 @@
 #pragma once
+// The deadline/appointment editor of one yearly archive: the only writer of "<yyyy>.ter".
+#include "deadlines/Scadenza.h"
+
+#include <QList>
 #include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+struct DeadlineCardFields;
 
 class TfrmTermario : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmTermario(QWidget *owner = nullptr);
+
+    // Puts a stored record on screen as record `number`: the one way a record reaches the
+    // controls (navigation here, double clicks in the list and search windows).
+    void loadRecord(const TScadenza &record, qint64 number);
+
+    // State kept in labels: the archive path (hidden), the year, the record number on screen
+    // (empty for a new record), and the date and time composed by the last save (hidden).
+    QLabel *lblFile;
+    QLabel *lblAnno;
+    QLabel *lblPosizione;
+    QLabel *lblData;
+    QLabel *lblOra;
+
+    // Entry controls, in the order Return moves through them.
+    QComboBox *txtGiorno;
+    QComboBox *txtMese;
+    QComboBox *txtOreApp;
+    QComboBox *txtMinutiApp;
+    QLineEdit *txtAvviso;
+    QLineEdit *txtBeneficiario;
+    QLineEdit *txtDettagli;
+    QLineEdit *txtOfficina;
+    QLineEdit *txtCosto;
+    QLineEdit *txtContatto;
+    QLineEdit *txtPagatore;
+    QLineEdit *txtCodFisc;
+    QLineEdit *txtNumTessera;
+    QLineEdit *txtCarica;
+    QLineEdit *txtTelCel;
+    QLineEdit *txtRecapito;
+    QLineEdit *txtAnticipi;
+    QLineEdit *txtComplessivo;
+    QLineEdit *txtRateazione;
+    QCheckBox *chkDaConfermare;
+    QLineEdit *txtNote;
+    QCheckBox *chkEffettuata;
+
+    // Focus frames, one per entry box, visible while the box has the focus.
+    QFrame *effGiorno, *effMese, *effOreApp, *effMinutiApp, *effAvviso, *effBeneficiario,
+        *effDettagli, *effOfficina, *effCosto, *effContatto, *effPagatore, *effCodFisc,
+        *effNumTessera, *effCarica, *effTelCel, *effRecapito, *effAnticipi, *effComplessivo,
+        *effRateazione, *effNote;
+
+    // Picture buttons: none of them takes the keyboard focus.
+    QToolButton *cmdNuovo, *cmdSalva, *cmdDuplica, *cmdTrova, *cmdStampa, *cmdImporta,
+        *cmdEsporta, *cmdDaConfermare, *cmdDaEffettuare, *cmdEffettuate, *cmdGuida, *cmdEsci;
+    QToolButton *cmdPrimo, *cmdIndietro, *cmdAvanti, *cmdUltimo;
+    QToolButton *impPag, *btnCodFisc;
+
+    // Layout surfaces and decorations.
+    QFrame *panContainer;
+    QFrame *panControlli;
+    QGroupBox *grpData;
+    QGroupBox *grpOra;
+    QGroupBox *shpFrecce;
+    QFrame *shpInfo;
+    QLabel *imgDecoro, *icoData, *icoOra;
+    QLabel *panInfo;  // status line
+
+protected:
+    void showEvent(QShowEvent *event) override;    // FormShow
+    void closeEvent(QCloseEvent *event) override;  // FormClose
+    // The entry boxes' key handlers (Return chain, key filters, upper-casing) and their
+    // leave-the-box rules.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdDuplicaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdStampaClick();
+    void cmdImportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+private:
+    void createHeader(QWidget *panel);
+    void createToolbar(QWidget *panel);
+    void createDateTimeColumn(QWidget *panel);
+    void createNavigation(QWidget *panel);
+    void createDeadlineGroup(QWidget *panel);
+    void createContactGroup(QWidget *panel);
+    void createAppointmentGroup(QWidget *panel);
+    void createNotesGroup(QWidget *panel);
+    void createStatusLine(QWidget *panel);
+    void setUpEntryBoxes();
+
+    void subNuovoRecord();
+    void resetDateAndTime();
+    void writeRecord();
+    // Opens the archive and asks `choose` which record to show from the number of records:
+    // a record number, StayPut or EmptyArchive.
+    void goToRecord(const std::function<qint64(qint64 count)> &choose);
+    void showBufferedRecord(qint64 number);
+    void fillBuffer();
+    qint64 position() const;  // lblPosizione as a number, 0 when empty
+    QList<QComboBox *> dropDowns() const;
+    QList<std::pair<ScadenzaField, QWidget *>> fieldControls() const;
+    DeadlineCardFields cardFields() const;
+    void leaveBox(QWidget *box);
+
+    TScadenza m_scheda;    // the record buffer: the last record read or written
+    qint64 m_indice = 0;   // working index of the record being read or written
+    QList<QWidget *> m_returnChain;
 };
 
 extern TfrmTermario *frmTermario;
