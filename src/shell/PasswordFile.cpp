@@ -191,8 +191,16 @@ void writeValue(const QString &filePath, const QString &value)
         throw PasswordFileError("the password file is missing");
     const QByteArray content = Ini::withValue(readContent(filePath), kSection, kKey, value);
     QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw PasswordFileError("the password file cannot be written");
+    // A short write (a full disk, a file-size limit) can pass unreported; the new file replaces
+    // the old one only when it holds every byte.
+    if (!file.flush() || file.size() != content.size()) {
+        file.cancelWriting();
+        throw PasswordFileError("the password file was written only in part");
+    }
+    if (!file.commit())
+        throw PasswordFileError("the password file cannot be replaced");
 }
 
 QString descramble(const QString &value)
