@@ -1,10 +1,16 @@
 #pragma once
-#include <QDialog>
+#include "validators/ValidatorWindow.h"
 
-class TfrmCodFisc : public QDialog {
+// Checks the check character of a 16-character fiscal code.
+class TfrmCodFisc : public ValidatorWindow {
     Q_OBJECT
 public:
     explicit TfrmCodFisc(QWidget *owner = nullptr);
+
+    QLineEdit *const txtCodFisc;
+
+protected slots:
+    void btnControllaClick() override;
 };
 
 extern TfrmCodFisc *frmCodFisc;

@@ -1,10 +1,16 @@
 #pragma once
-#include <QDialog>
+#include "validators/ValidatorWindow.h"
 
-class TfrmPartitaIva : public QDialog {
+// Checks the check digit of an 11-digit VAT number and names the office that issued it.
+class TfrmPartitaIva : public ValidatorWindow {
     Q_OBJECT
 public:
     explicit TfrmPartitaIva(QWidget *owner = nullptr);
+
+    QLineEdit *const txtPartitaIva;
+
+protected slots:
+    void btnControllaClick() override;
 };
 
 extern TfrmPartitaIva *frmPartitaIva;

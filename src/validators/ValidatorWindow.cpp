@@ -1,0 +1,211 @@
+#include "validators/ValidatorWindow.h"
+
+#include "common/Messages.h"
+#include "common/Text.h"
+#include "common/WindowKit.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kWindowSize(480, 236);
+constexpr int kBannerHeight = 88;
+constexpr QSize kLogoSize(64, 64);
+
+const QString kStyleSheet = QStringLiteral(R"(
+ValidatorWindow { background: #F7F8FA; }
+QFrame#pnlBanda {
+    background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1F8A8A, stop:1 #166B6B);
+}
+QFrame#pnlFiletto { background: #E8731A; }
+QFrame#pnlSeparatore { background: #DDE2E7; }
+QLabel#lblTitolo { color: #FFFFFF; font-size: 10pt; }
+QLineEdit {
+    background: #FFFFFF; color: #1E2328;
+    font-family: "Liberation Mono"; font-size: 13pt; font-weight: bold;
+    border: 1px solid #AEB6BF; border-radius: 6px; padding: 2px 10px;
+}
+QLineEdit:focus { border: 2px solid #1F8A8A; }
+QPushButton {
+    color: #33393F; font-size: 10pt; font-weight: bold;
+    border: 1px solid #C3CAD1; border-radius: 6px; padding: 4px 14px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E9EDF0);
+}
+QPushButton:hover { background: #F1F4F6; }
+QPushButton:pressed { background: #DDE2E7; }
+QPushButton:focus { border: 2px solid #00008B; }
+QPushButton#btnControlla {
+    color: #FFFFFF; border: none;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F28C3A, stop:1 #E8731A);
+}
+QPushButton#btnControlla:hover {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F59A4E, stop:1 #EC7F2B);
+}
+QPushButton#btnControlla:pressed { background: #C9620F; }
+QPushButton#btnControlla:focus { border: 2px solid #00008B; }
+)");
+
+QPixmap renderLogo(const QString &resource, QSize size, qreal pixelRatio)
+{
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
+// A plain coloured rectangle; the colour comes from the window's style sheet.
+QFrame *addRectangle(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// A typing limit that binds only the user: QLineEdit::setMaxLength would also cut the text an
+// opener puts into the edit. A user edit (typing, pasting) that would make the text longer than
+// the limit and longer than it was is undone; a longer text the program put there can be
+// shortened.
+class TypingLimit : public QObject {
+public:
+    TypingLimit(QLineEdit *edit, int limit)
+        : QObject(edit), m_edit(edit), m_limit(limit), m_before(edit->text())
+    {
+        // textEdited comes before textChanged, so m_before still holds the text before the edit.
+        // It is read from the edit, not from the signal, which may carry a text since undone.
+        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
+        connect(edit, &QLineEdit::textEdited, this, &TypingLimit::undoIfTooLong);
+    }
+
+private:
+    void undoIfTooLong(const QString &edited)
+    {
+        if (edited.size() <= m_limit || edited.size() <= m_before.size())
+            return;
+        const qsizetype grown = edited.size() - m_before.size();
+        const int cursor = int(std::clamp<qsizetype>(m_edit->cursorPosition() - grown, 0, m_before.size()));
+        m_edit->setText(m_before);
+        m_edit->setCursorPosition(cursor);
+    }
+
+    QLineEdit *m_edit;
+    const qsizetype m_limit;
+    QString m_before;
+};
+
+bool isReturn(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const QString &title,
+                                 const QString &logoResource, const EntryRules &rules)
+    : QDialog(owner)
+{
+    WindowKit::setupFixedWindow(this, caption, kWindowSize);
+    setStyleSheet(kStyleSheet);
+    const int width = kWindowSize.width();
+
+    addRectangle(this, QStringLiteral("pnlBanda"), QRect(0, 0, width, kBannerHeight));
+    addRectangle(this, QStringLiteral("pnlFiletto"), QRect(0, kBannerHeight, width, 4));
+    addRectangle(this, QStringLiteral("pnlSeparatore"), QRect(20, 170, width - 40, 1));
+
+    auto *imgLogo = new QLabel(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(QRect(QPoint(20, (kBannerHeight - kLogoSize.height()) / 2), kLogoSize));
+    imgLogo->setPixmap(renderLogo(logoResource, kLogoSize, devicePixelRatioF()));
+    imgLogo->setAccessibleName(caption.trimmed());
+
+    lblTitolo = new QLabel(title, this);
+    lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
+    lblTitolo->setGeometry(104, 12, width - 124, kBannerHeight - 24);
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_entry = new QLineEdit(this);
+    m_entry->setObjectName(rules.editName);
+    m_entry->setGeometry(40, 114, width - 80, 36);
+    m_entry->setAlignment(Qt::AlignCenter);
+    lblTitolo->setBuddy(m_entry);  // the instruction names the edit for screen readers
+    new TypingLimit(m_entry, rules.typingLimit);
+    if (rules.digitsOnly)
+        WindowKit::allowDigitsOnly(m_entry);
+    m_entry->installEventFilter(this);  // called before the digit filter: sees Return first
+    m_normaliseOnKeyUp = rules.normaliseOnKeyUp;
+
+    btnControlla = addButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+                             QRect(width - 250, 186, 110, 34));
+    btnChiudi = addButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+                          QRect(width - 130, 186, 110, 34));
+    connect(btnControlla, &QPushButton::clicked, this, &ValidatorWindow::btnControllaClick);
+    connect(btnChiudi, &QPushButton::clicked, this, &ValidatorWindow::btnChiudiClick);
+}
+
+void ValidatorWindow::keepOpenWith(const QString &warning)
+{
+    Messages::warning(warning);
+    m_entry->setFocus();
+}
+
+void ValidatorWindow::reportAndClose(bool valid, const QString &text)
+{
+    if (valid)
+        Messages::information(text);
+    else
+        Messages::warning(text);
+    accept();
+}
+
+void ValidatorWindow::btnChiudiClick() { reject(); }
+
+void ValidatorWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_entry->setFocus();
+}
+
+bool ValidatorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_entry) {
+        if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent *>(event))) {
+            btnControlla->setFocus();
+            return true;
+        }
+        if (event->type() == QEvent::KeyRelease && m_normaliseOnKeyUp)
+            normaliseEntry();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ValidatorWindow::normaliseEntry()
+{
+    const QString text = m_entry->text();
+    const QString normalised = Text::UpperAZ(Text::Trim(text));
+    if (normalised == text)
+        return;
+    // Keep the cursor where it was among the characters that remain.
+    const qsizetype leadingBlanks = normalised.isEmpty() ? 0 : Text::UpperAZ(text).indexOf(normalised);
+    const int cursor = int(qBound<qsizetype>(0, m_entry->cursorPosition() - leadingBlanks,
+                                             normalised.size()));
+    m_entry->setText(normalised);
+    m_entry->setCursorPosition(cursor);
+}
