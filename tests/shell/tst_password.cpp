@@ -287,14 +287,14 @@ private slots:
         typeInto(frmPassword->txtPassword, QStringLiteral("qualcosa"));
         openChangeWindow();
         QCOMPARE(frmCambiaPassword->windowTitle(), QStringLiteral(" Modifica Password"));
-        for (QLineEdit *edit : {frmCambiaPassword->txtPasswordOld, frmCambiaPassword->txtPasswordNew,
-                                frmCambiaPassword->txtConferma}) {
+        const QList<std::pair<QLineEdit *, QString>> edits{
+            {frmCambiaPassword->txtPasswordOld, QStringLiteral("Vecchia PW:")},
+            {frmCambiaPassword->txtPasswordNew, QStringLiteral("Nuova PW:")},
+            {frmCambiaPassword->txtConferma, QStringLiteral("Conferma nuova PW:")}};
+        for (const auto &[edit, caption] : edits) {
             QVERIFY(edit->text().isEmpty());
             QCOMPARE(edit->echoMode(), QLineEdit::Password);
-            auto *label = frmCambiaPassword->findChild<QLabel *>(
-                QStringLiteral("lblRigo0%1").arg(5 + (edit == frmCambiaPassword->txtPasswordNew)
-                                                 + 2 * (edit == frmCambiaPassword->txtConferma)));
-            QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), label->text());
+            QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name), caption);
         }
         QVERIFY(!frmCambiaPassword->cmdOK->isEnabled());
         QCOMPARE(QApplication::focusWidget(), frmCambiaPassword->txtPasswordOld);
