@@ -1,10 +1,56 @@
 #include "shell/Splash.h"
 
 #include "common/WindowKit.h"
+#include "shell/LinkLabel.h"
+#include "shell/OpenURL.h"
+#include "shell/Publisher.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 TfrmSplash *frmSplash = nullptr;
 
 TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
 {
-    WindowKit::setupFixedWindow(this, QStringLiteral(" Termario Pro 3.0 - Prodotto da Studio Aurora Software"), QSize(640, 420));
+    WindowKit::setupFixedWindow(this, QStringLiteral(" Termario Pro 3.0 - Prodotto da ") + Publisher::Name,
+                                QSize(640, 420));
+    setStyleSheet(QStringLiteral("TfrmSplash { background: #F7F8FA; }"));
+
+    imgLogo = makePicture(this, QStringLiteral("imgLogo"),
+                          QStringLiteral("Termario Pro 3.0, prodotto da ") + Publisher::Name,
+                          QStringLiteral(":/images/splash_logo.svg"), QSize(610, 340));
+    imgWeb = makePicture(this, QStringLiteral("imgWeb"), QStringLiteral("Sito web di ") + Publisher::Name,
+                         QStringLiteral(":/images/splash_web.svg"), QSize(32, 32));
+    lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Publisher::WebAddress, this);
+    lnkWeb->addIcon(imgWeb);
+    connect(lnkWeb, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
+
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setMinimumWidth(100);
+    btnChiudi->setDefault(true);
+    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(imgWeb);
+    bottomRow->addWidget(lnkWeb);
+    bottomRow->addStretch();
+    bottomRow->addWidget(btnChiudi);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(15, 12, 15, 14);
+    layout->addWidget(imgLogo, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    layout->addLayout(bottomRow);
 }
+
+// The credits window stands over the home menu that opened it, not in the middle of the screen.
+void TfrmSplash::showEvent(QShowEvent *event)
+{
+    WindowKit::centreOnOwner(this, parentWidget());
+    QDialog::showEvent(event);
+}
+
+void TfrmSplash::lnkWebClick() { TMisc::Open(Publisher::WebAddress); }

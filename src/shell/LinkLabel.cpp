@@ -1,0 +1,60 @@
+#include "shell/LinkLabel.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QMouseEvent>
+
+LinkLabel::LinkLabel(const QString &objectName, const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setObjectName(objectName);
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    setColour(NormalColour);
+    setCursor(Qt::PointingHandCursor);
+    installEventFilter(this);
+}
+
+void LinkLabel::addIcon(QWidget *icon)
+{
+    icon->setCursor(Qt::PointingHandCursor);
+    icon->installEventFilter(this);
+}
+
+QColor LinkLabel::colour() const { return palette().color(QPalette::WindowText); }
+
+void LinkLabel::setColour(QRgb colour)
+{
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, QColor::fromRgba(colour));
+    setPalette(linkPalette);
+}
+
+bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        setColour(PressedColour);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        setColour(NormalColour);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *source = static_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && source->rect().contains(mouse->position().toPoint()))
+            emit clicked();
+        return true;
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &resource, QSize size)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(objectName);
+    picture->setAccessibleName(caption);
+    picture->setPixmap(QIcon(resource).pixmap(size));
+    picture->setFixedSize(size);
+    return picture;
+}
