@@ -71,8 +71,12 @@ void RecordFile::open(const QString &path)
     if (m_fd < 0)
         fail(QStringLiteral("apertura"));
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(m_fd, &info) != 0)
         fail(QStringLiteral("apertura"));
+    if (!S_ISREG(info.st_mode)) {
+        errno = EINVAL;  // a device or a pipe is no record file
+        fail(QStringLiteral("apertura"));
+    }
     lockOrThrow();
     m_position = 0;
 }
@@ -101,11 +105,13 @@ void RecordFile::fail(const QString &what)
     throw ArchiveError(QStringLiteral("%1 di %2: %3").arg(what, m_path, reason).toStdString());
 }
 
-qint64 RecordFile::count() const
+qint64 RecordFile::count()
 {
+    // A size that cannot be read must not look like an empty file: an append would then
+    // write over record 1.
     struct stat info {};
     if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
-        return 0;
+        fail(QStringLiteral("lettura della dimensione"));
     return info.st_size / m_recordSize;
 }
 

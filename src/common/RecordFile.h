@@ -28,7 +28,7 @@ public:
 
     int recordSize() const { return m_recordSize; }
     // Whole records in the file; an incomplete tail is not counted.
-    qint64 count() const;
+    qint64 count();
     // Index (from 0) of the record after the last one read or written.
     qint64 position() const { return m_position; }
 
