@@ -109,8 +109,10 @@ qint64 RecordFile::count()
 {
     // A size that cannot be read must not look like an empty file: an append would then
     // write over record 1.
+    if (m_fd < 0)
+        return 0;
     struct stat info {};
-    if (m_fd < 0 || ::fstat(m_fd, &info) != 0)
+    if (::fstat(m_fd, &info) != 0)
         fail(QStringLiteral("lettura della dimensione"));
     return info.st_size / m_recordSize;
 }

@@ -27,7 +27,7 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
     int recordSize() const { return m_recordSize; }
-    // Whole records in the file; an incomplete tail is not counted.
+    // Whole records in the file (0 when closed); an incomplete tail is not counted.
     qint64 count();
     // Index (from 0) of the record after the last one read or written.
     qint64 position() const { return m_position; }
