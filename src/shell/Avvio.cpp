@@ -23,7 +23,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
-#include <tuple>
 
 TfrmAvvio *frmAvvio = nullptr;
 
@@ -189,10 +188,10 @@ QWidget *TfrmAvvio::createTiles(QWidget *parent)
                        "Stampa il riepilogo con il totale degli importi."),
         &TfrmAvvio::imgApp04Click);
 
-    std::tie(imgApp01, desApp01, titApp01, btnApp01) = std::tie(contatti.photo, contatti.description, contatti.title, contatti.open);
-    std::tie(imgApp02, desApp02, titApp02, btnApp02) = std::tie(inserimento.photo, inserimento.description, inserimento.title, inserimento.open);
-    std::tie(imgApp03, desApp03, titApp03, btnApp03) = std::tie(termario.photo, termario.description, termario.title, termario.open);
-    std::tie(imgApp04, desApp04, titApp04, btnApp04) = std::tie(riepiloghi.photo, riepiloghi.description, riepiloghi.title, riepiloghi.open);
+    std::tie(imgApp01, desApp01, titApp01, btnApp01) = contatti.parts();
+    std::tie(imgApp02, desApp02, titApp02, btnApp02) = inserimento.parts();
+    std::tie(imgApp03, desApp03, titApp03, btnApp03) = termario.parts();
+    std::tie(imgApp04, desApp04, titApp04, btnApp04) = riepiloghi.parts();
     return bkgSfondo;
 }
 

@@ -2,6 +2,7 @@
 // The home menu: the four applications of the program, the help, about and credits windows,
 // the publisher's web page and the way out.
 #include <QWidget>
+#include <tuple>
 
 class QLabel;
 class QToolButton;
@@ -50,6 +51,7 @@ private:
         QLabel *description;
         QLabel *title;
         QToolButton *open;
+        auto parts() const { return std::tuple(photo, description, title, open); }
     };
     QWidget *createTitleRow(QWidget *parent);
     QWidget *createTiles(QWidget *parent);
