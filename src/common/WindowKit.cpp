@@ -63,6 +63,9 @@ namespace WindowKit {
 void setupMainWindow(QWidget *window, const QString &caption)
 {
     window->setWindowTitle(caption);
+    // A size to restore to. Without one Qt fits the window to its contents each time it is
+    // shown again, which undoes the maximised state.
+    window->resize(1024, 700);
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 
