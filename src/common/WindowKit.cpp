@@ -63,9 +63,11 @@ namespace WindowKit {
 void setupMainWindow(QWidget *window, const QString &caption)
 {
     window->setWindowTitle(caption);
-    // A size to restore to. Without one Qt fits the window to its contents each time it is
-    // shown again, which undoes the maximised state.
-    window->resize(1024, 700);
+    // The whole work area also as the size to restore to: without a window manager (which is
+    // what maximises) the window still fills the screen, and Qt never shrinks it to fit its
+    // contents when it is shown again.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
 }
 

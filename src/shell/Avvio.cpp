@@ -115,11 +115,6 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : QWidget(owner)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
-
-    // The size the window takes when it is restored from maximised. Giving it one also keeps Qt
-    // from fitting the window to its contents each time it is shown again, which would undo
-    // the maximised state the user left it in.
-    resize(menu->width() + 40, menu->height() + 40);
 }
 
 QWidget *TfrmAvvio::createTitleRow(QWidget *parent)
