@@ -8,15 +8,17 @@ namespace {
 
 // QLineEdit::setMaxLength would also cut text set by the program, so the limit is applied to
 // user edits only: textEdited reports those, and the text before the edit is remembered from
-// textChanged (whichever of the two signals the line edit emits first).
+// textChanged (whichever of the two signals the line edit emits first). The remembered text is
+// read from the box itself: after a correction made inside textEdited, the line edit still
+// emits textChanged with the uncorrected text.
 class TypingLimit : public QObject {
 public:
     TypingLimit(QLineEdit *edit, int limit)
         : QObject(edit), m_edit(edit), m_limit(limit), m_current(edit->text())
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
             m_previous = m_current;
-            m_current = text;
+            m_current = m_edit->text();
         });
         connect(edit, &QLineEdit::textEdited, this, &TypingLimit::capEdit);
     }

@@ -237,6 +237,9 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
     auto *scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
+    // A click on a picture button must leave the focus in the box being edited: Qt gives the
+    // focus of a click to the nearest parent that takes it, which must not be the scroll area.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(canvas);
     auto *layout = new QVBoxLayout(this);
