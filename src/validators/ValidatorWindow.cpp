@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 
 #include <QFrame>
@@ -82,37 +83,6 @@ QPushButton *addButton(QWidget *parent, const QString &name, const QString &text
     return button;
 }
 
-// A typing limit that binds only the user: QLineEdit::setMaxLength would also cut the text an
-// opener puts into the edit. A user edit (typing, pasting) that would make the text longer than
-// the limit and longer than it was is undone; a longer text the program put there can be
-// shortened.
-class TypingLimit : public QObject {
-public:
-    TypingLimit(QLineEdit *edit, int limit)
-        : QObject(edit), m_edit(edit), m_limit(limit), m_before(edit->text())
-    {
-        // textEdited comes before textChanged, so m_before still holds the text before the edit.
-        // It is read from the edit, not from the signal, which may carry a text since undone.
-        connect(edit, &QLineEdit::textChanged, this, [this] { m_before = m_edit->text(); });
-        connect(edit, &QLineEdit::textEdited, this, &TypingLimit::undoIfTooLong);
-    }
-
-private:
-    void undoIfTooLong(const QString &edited)
-    {
-        if (edited.size() <= m_limit || edited.size() <= m_before.size())
-            return;
-        const qsizetype grown = edited.size() - m_before.size();
-        const int cursor = int(std::clamp<qsizetype>(m_edit->cursorPosition() - grown, 0, m_before.size()));
-        m_edit->setText(m_before);
-        m_edit->setCursorPosition(cursor);
-    }
-
-    QLineEdit *m_edit;
-    const qsizetype m_limit;
-    QString m_before;
-};
-
 bool isReturn(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 }  // namespace
@@ -146,7 +116,7 @@ ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const Q
     m_entry->setGeometry(40, 114, width - 80, 36);
     m_entry->setAlignment(Qt::AlignCenter);
     lblTitolo->setBuddy(m_entry);  // the instruction names the edit for screen readers
-    new TypingLimit(m_entry, rules.typingLimit);
+    limitTyping(m_entry, rules.typingLimit);
     if (rules.digitsOnly)
         WindowKit::allowDigitsOnly(m_entry);
     m_entry->installEventFilter(this);  // called before the digit filter: sees Return first

@@ -114,7 +114,7 @@ private slots:
     void typing_data();
     void typing();
     void aLongerPrefilledTextCanOnlyShrink();
-    void pastingBeyondTheLimitIsRefused();
+    void pastingStopsAtTheLimit();
     void windowFrame_data();
     void windowFrame();
 };
@@ -369,16 +369,16 @@ void TestValidatorWindows::aLongerPrefilledTextCanOnlyShrink()
     QCOMPARE(recorder.messages.first().kind, MsgKind::Information);
 }
 
-void TestValidatorWindows::pastingBeyondTheLimitIsRefused()
+void TestValidatorWindows::pastingStopsAtTheLimit()
 {
     OpenWindow open(Kind::CodFisc, frmAvvio, QStringLiteral("AAAA"));
     open.edit->end(false);
-    QApplication::clipboard()->setText(QStringLiteral("AAAAAAAAAAAAAAAAAAAA"));
+    QApplication::clipboard()->setText(QStringLiteral("BBBBBBBBBBBBBBBBBBBB"));
     open.edit->paste();
-    QCOMPARE(open.edit->text(), QStringLiteral("AAAA"));
-    QApplication::clipboard()->setText(QStringLiteral("AAAAAAAAAAAI"));
+    QCOMPARE(open.edit->text(), QStringLiteral("AAAABBBBBBBBBBBB"));
+    QApplication::clipboard()->setText(QStringLiteral("I"));
     open.edit->paste();
-    QCOMPARE(open.edit->text(), QStringLiteral("AAAAAAAAAAAAAAAI"));
+    QCOMPARE(open.edit->text(), QStringLiteral("AAAABBBBBBBBBBBB"));
 }
 
 // ---- The window itself ----------------------------------------------------------------------
