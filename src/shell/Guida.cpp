@@ -50,17 +50,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     lnkWeb->addIcon(imgPDF);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmGuida::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(100);
-    btnChiudi->setDefault(true);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(imgPDF);
-    bottomRow->addWidget(lnkWeb);
-    bottomRow->addStretch();
-    bottomRow->addWidget(btnChiudi);
+    QHBoxLayout *bottomRow = makeLinkRow(this, imgPDF, lnkWeb, btnChiudi);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 12, 15, 14);

@@ -25,17 +25,7 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     lnkWeb->addIcon(imgEmail);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmInfo::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(100);
-    btnChiudi->setDefault(true);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(imgEmail);
-    bottomRow->addWidget(lnkWeb);
-    bottomRow->addStretch();
-    bottomRow->addWidget(btnChiudi);
+    QHBoxLayout *bottomRow = makeLinkRow(this, imgEmail, lnkWeb, btnChiudi);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 12, 15, 14);

@@ -1,8 +1,11 @@
 #include "shell/LinkLabel.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPushButton>
 
 LinkLabel::LinkLabel(const QString &objectName, const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -57,4 +60,20 @@ QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &c
     picture->setPixmap(QIcon(resource).pixmap(size));
     picture->setFixedSize(size);
     return picture;
+}
+
+QHBoxLayout *makeLinkRow(QDialog *window, QLabel *icon, LinkLabel *link, QPushButton *&btnChiudi)
+{
+    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), window);
+    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
+    btnChiudi->setMinimumWidth(100);
+    btnChiudi->setDefault(true);
+    QObject::connect(btnChiudi, &QPushButton::clicked, window, &QDialog::accept);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addWidget(link);
+    row->addStretch();
+    row->addWidget(btnChiudi);
+    return row;
 }

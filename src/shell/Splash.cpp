@@ -27,17 +27,7 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
     lnkWeb->addIcon(imgWeb);
     connect(lnkWeb, &LinkLabel::clicked, this, &TfrmSplash::lnkWebClick);
 
-    btnChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    btnChiudi->setObjectName(QStringLiteral("btnChiudi"));
-    btnChiudi->setMinimumWidth(100);
-    btnChiudi->setDefault(true);
-    connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(imgWeb);
-    bottomRow->addWidget(lnkWeb);
-    bottomRow->addStretch();
-    bottomRow->addWidget(btnChiudi);
+    QHBoxLayout *bottomRow = makeLinkRow(this, imgWeb, lnkWeb, btnChiudi);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 12, 15, 14);
