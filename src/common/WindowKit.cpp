@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
@@ -126,6 +127,24 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 void allowDigitsOnly(QLineEdit *edit, const QString &extra)
 {
     edit->installEventFilter(new DigitsOnlyFilter(edit, extra));
+}
+
+bool isReturnKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,
+                            const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const QString &caption,

@@ -5,8 +5,11 @@
 #include <QSize>
 #include <QString>
 
+class QEvent;
 class QFrame;
 class QLineEdit;
+class QPushButton;
+class QRect;
 class QToolButton;
 class QWidget;
 
@@ -27,6 +30,13 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 
 // Lets through only Return, Backspace, Delete, Left, Right and the digits (and `extra`).
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
+
+// True for a key press of Return or of the keypad's Enter.
+bool isReturnKey(const QEvent *event);
+
+// A push button with a text, placed at `geometry`, with a hand pointer.
+QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,
+                            const QRect &geometry);
 
 // A flat picture button that never takes the keyboard focus; `caption` is its accessible name.
 QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const QString &caption,

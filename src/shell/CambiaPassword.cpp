@@ -106,9 +106,8 @@ QLineEdit *TfrmCambiaPassword::buildEntry(const QString &name, QLabel *caption,
 
 void TfrmCambiaPassword::buildButtons()
 {
-    using PasswordWindowStyle::button;
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(372, 306, 96, 34));
-    cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(480, 306, 96, 34));
+    cmdOK = WindowKit::makeTextButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(372, 306, 96, 34));
+    cmdEsci = WindowKit::makeTextButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(480, 306, 96, 34));
     PasswordWindowStyle::makePrimary(cmdOK);
     cmdOK->setEnabled(false);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
@@ -173,8 +172,7 @@ bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
     QLineEdit *next = nextOnReturn(watched);
     if (next && event->type() == QEvent::KeyRelease)
         txtChange();
-    if (next && event->type() == QEvent::KeyPress
-        && PasswordWindowStyle::isReturn(static_cast<QKeyEvent *>(event))) {
+    if (next && WindowKit::isReturnKey(event)) {
         next->setFocus();
         return true;
     }

@@ -85,11 +85,10 @@ void TfrmPassword::buildEntry()
 
 void TfrmPassword::buildButtons()
 {
-    using PasswordWindowStyle::button;
-    btnCambiaPassword = button(this, QStringLiteral("btnCambiaPassword"),
+    btnCambiaPassword = WindowKit::makeTextButton(this, QStringLiteral("btnCambiaPassword"),
                                QStringLiteral("Cambia Password"), QRect(196, 306, 160, 34));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(372, 306, 96, 34));
-    cmdEsci = button(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(480, 306, 96, 34));
+    cmdOK = WindowKit::makeTextButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(372, 306, 96, 34));
+    cmdEsci = WindowKit::makeTextButton(this, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(480, 306, 96, 34));
     PasswordWindowStyle::makePrimary(cmdOK);
     cmdOK->setEnabled(false);
     connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
@@ -111,8 +110,7 @@ bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPassword && event->type() == QEvent::KeyRelease)
         txtPasswordChange();
-    if (watched == txtPassword && event->type() == QEvent::KeyPress
-        && PasswordWindowStyle::isReturn(static_cast<QKeyEvent *>(event))) {
+    if (watched == txtPassword && WindowKit::isReturnKey(event)) {
         // Return submits like OK, but only a non-blank text; it never moves the focus.
         if (hasPassword())
             cmdOKClick();

@@ -81,20 +81,6 @@ QLineEdit *passwordEdit(QWidget *parent, const QString &name, const QRect &geome
     return edit;
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 void makePrimary(QPushButton *button) { button->setProperty("primary", true); }
-
-bool isReturn(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 }  // namespace PasswordWindowStyle

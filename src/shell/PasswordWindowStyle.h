@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QString>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,11 +20,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, const Q
 void makeCrimson(QLabel *label);
 // An edit box whose characters are masked.
 QLineEdit *passwordEdit(QWidget *parent, const QString &name, const QRect &geometry);
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 // The button that confirms the window, drawn in the accent colour.
 void makePrimary(QPushButton *button);
-
-// Return on the main keyboard or Enter on the keypad.
-bool isReturn(const QKeyEvent *event);
 
 }  // namespace PasswordWindowStyle

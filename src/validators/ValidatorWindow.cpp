@@ -74,17 +74,6 @@ QFrame *addRectangle(QWidget *parent, const QString &name, const QRect &geometry
     return frame;
 }
 
-QPushButton *addButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-bool isReturn(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
-
 }  // namespace
 
 ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const QString &title,
@@ -122,9 +111,9 @@ ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const Q
     m_entry->installEventFilter(this);  // called before the digit filter: sees Return first
     m_normaliseOnKeyUp = rules.normaliseOnKeyUp;
 
-    btnControlla = addButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
+    btnControlla = WindowKit::makeTextButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
                              QRect(width - 250, 186, 110, 34));
-    btnChiudi = addButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
+    btnChiudi = WindowKit::makeTextButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
                           QRect(width - 130, 186, 110, 34));
     connect(btnControlla, &QPushButton::clicked, this, &ValidatorWindow::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ValidatorWindow::btnChiudiClick);
@@ -156,7 +145,7 @@ void ValidatorWindow::showEvent(QShowEvent *event)
 bool ValidatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_entry) {
-        if (event->type() == QEvent::KeyPress && isReturn(static_cast<QKeyEvent *>(event))) {
+        if (WindowKit::isReturnKey(event)) {
             btnControlla->setFocus();
             return true;
         }
