@@ -163,4 +163,14 @@ QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const
     return button;
 }
 
+QToolButton *makeCaptionedButton(QWidget *parent, const QString &objectName, const QString &caption,
+                                 const QString &iconResource, QSize buttonSize)
+{
+    QToolButton *button = makePictureButton(parent, objectName, caption, iconResource, QSize(34, 34));
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(buttonSize);
+    return button;
+}
+
 }  // namespace WindowKit

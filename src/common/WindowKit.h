@@ -41,5 +41,8 @@ QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QS
 // A flat picture button that never takes the keyboard focus; `caption` is its accessible name.
 QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const QString &caption,
                                const QString &iconResource, QSize size);
+// A picture button of a tool bar: its icon with the caption written under it.
+QToolButton *makeCaptionedButton(QWidget *parent, const QString &objectName, const QString &caption,
+                                 const QString &iconResource, QSize buttonSize);
 
 }  // namespace WindowKit

@@ -69,10 +69,7 @@ QLabel *picture(QWidget *parent, const QString &name, const QString &image, QRec
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QString &image, QPoint at)
 {
-    QToolButton *button = WindowKit::makePictureButton(parent, name, text, imageOf(image), QSize(34, 34));
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(84, 70);
+    QToolButton *button = WindowKit::makeCaptionedButton(parent, name, text, imageOf(image), QSize(84, 70));
     button->move(at);
     return button;
 }

@@ -147,10 +147,7 @@ QStringList numbers(int first, int last)
 QToolButton *toolButton(QWidget *parent, const QString &name, const QString &text,
                         const QString &image, int x)
 {
-    QToolButton *button = WindowKit::makePictureButton(parent, name, text, imageOf(image), QSize(34, 34));
-    button->setText(text);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(96, 70);
+    QToolButton *button = WindowKit::makeCaptionedButton(parent, name, text, imageOf(image), QSize(96, 70));
     button->move(x, 6);
     return button;
 }
