@@ -670,7 +670,7 @@ void TfrmTermario::goToRecord(const std::function<qint64(qint64 count)> &choose)
     if (number == EmptyArchive)
         Messages::information(kEmptyArchive);
     else if (number > 0)
-        showBufferedRecord(number);
+        loadRecord(m_scheda, number);
 }
 
 void TfrmTermario::cmdPrimoClick()
@@ -711,16 +711,10 @@ void TfrmTermario::cmdIndietroClick()
 
 void TfrmTermario::loadRecord(const TScadenza &record, qint64 number)
 {
-    m_scheda = record;
-    showBufferedRecord(number);
-}
-
-void TfrmTermario::showBufferedRecord(qint64 number)
-{
     for (const auto &[field, control] : fieldControls())
-        setTextOf(control, m_scheda.get(field));
-    applyFlag(chkDaConfermare, m_scheda.flag(ScadenzaField::DaConfermare));
-    applyFlag(chkEffettuata, m_scheda.flag(ScadenzaField::Effettuata));
+        setTextOf(control, record.get(field));
+    applyFlag(chkDaConfermare, record.flag(ScadenzaField::DaConfermare));
+    applyFlag(chkEffettuata, record.flag(ScadenzaField::Effettuata));
     lblPosizione->setText(QString::number(number));
 }
 

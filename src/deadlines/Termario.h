@@ -21,7 +21,9 @@ public:
     explicit TfrmTermario(QWidget *owner = nullptr);
 
     // Puts a stored record on screen as record `number`: the one way a record reaches the
-    // controls (navigation here, double clicks in the list and search windows).
+    // controls (navigation here, double clicks in the list and search windows). The record
+    // stays the caller's: a list window reads into its own buffer, and this window's buffer
+    // keeps the last record this window read or wrote.
     void loadRecord(const TScadenza &record, qint64 number);
 
     // State kept in labels: the archive path (hidden), the year, the record number on screen
@@ -116,7 +118,6 @@ private:
     // Opens the archive and asks `choose` which record to show from the number of records:
     // a record number, StayPut or EmptyArchive.
     void goToRecord(const std::function<qint64(qint64 count)> &choose);
-    void showBufferedRecord(qint64 number);
     void fillBuffer();
     qint64 position() const;  // lblPosizione as a number, 0 when empty
     QList<QComboBox *> dropDowns() const;

@@ -21,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QToolButton>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -302,18 +303,36 @@ private slots:
         QCOMPARE(record.mid(1625, 3), QByteArray("\x02\x4E\x6F"));  // "No"
     }
 
-    // The bytes after a shorter text keep what the record buffer held: here the record loaded.
+    // The bytes after a shorter text keep what this window's record buffer held: the record
+    // its navigation read, but not a record a list window read into its own buffer and loaded.
+    void shorterTextLeavesTheBufferTail_data()
+    {
+        QTest::addColumn<bool>("byNavigation");
+        QTest::addColumn<QByteArray>("savedNote");
+        QTest::newRow("read by navigation") << true << QByteArray("\x02xycdefghij");
+        QTest::newRow("loaded by a list window") << false << QByteArray("\x02xy\0\0\0\0\0\0\0\0", 11);
+    }
     void shorterTextLeavesTheBufferTail()
     {
+        QFETCH(bool, byNavigation);
+        QFETCH(QByteArray, savedNote);
         QByteArray stored = recordWithReason(QStringLiteral("uno"));
         stored.replace(1371, 11, QByteArray("\x0A" "abcdefghij"));
         writeFileBytes(archive(), stored);
-        click(w()->cmdPrimo);
+        if (byNavigation) {
+            click(w()->cmdPrimo);
+        } else {
+            TScadenza listBuffer;
+            std::memcpy(listBuffer.data(), stored.constData(), TScadenza::Size);
+            w()->loadRecord(listBuffer, 1);
+        }
+        QCOMPARE(w()->txtNote->text(), QStringLiteral("abcdefghij"));
+        QCOMPARE(w()->lblPosizione->text(), QStringLiteral("1"));
         fillRequired();
         w()->txtNote->setText(QStringLiteral("xy"));
         click(w()->cmdSalva);
         QCOMPARE(m_messages->lastText(), kOverwritten);
-        QCOMPARE(readFileBytes(archive()).mid(1371, 11), QByteArray("\x02xycdefghij"));
+        QCOMPARE(readFileBytes(archive()).mid(1371, 11), savedNote);
     }
 
     void amounts_data()
