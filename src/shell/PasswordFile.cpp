@@ -131,8 +131,10 @@ bool endsWithLineBreak(const QByteArray &content)
 
 QByteArray readContent(const QString &filePath)
 {
+    // Only a regular file is read: a folder cannot be, and a pipe or a device in its place would
+    // keep the read waiting or growing for ever.
     QFile file(filePath);
-    if (QFileInfo(filePath).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
         throw PasswordFileError("the password file cannot be opened");
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)

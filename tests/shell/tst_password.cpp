@@ -21,6 +21,7 @@
 #include <memory>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -253,19 +254,25 @@ private slots:
 
     void unreadableFileGivesTheReadError_data()
     {
-        QTest::addColumn<QByteArray>("content");  // empty: the file is a folder
-        QTest::newRow("a folder in its place") << QByteArray();
-        QTest::newRow("value not hexadecimal") << QByteArray("[Accesso]\r\nValore=1F0CZZ\r\n");
+        QTest::addColumn<QString>("kind");  // what lies at the password file's path
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a folder in its place") << "folder" << QByteArray();
+        // Nobody writes into the pipe: reading it would wait for ever.
+        QTest::newRow("a named pipe in its place") << "pipe" << QByteArray();
+        QTest::newRow("value not hexadecimal") << "file" << QByteArray("[Accesso]\r\nValore=1F0CZZ\r\n");
         QTest::newRow("more than 510 digits")
-            << "[Accesso]\r\nValore=" + QByteArray(512, 'A') + "\r\n";
+            << "file" << "[Accesso]\r\nValore=" + QByteArray(512, 'A') + "\r\n";
     }
 
     void unreadableFileGivesTheReadError()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFile::remove(passwordFile());
-        if (content.isEmpty())
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(passwordFile()));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(passwordFile()).constData(), 0600), 0);
         else
             writeFileBytes(passwordFile(), content);
         login(QStringLiteral("benvenutoutile"));
