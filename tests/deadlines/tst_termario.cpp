@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QToolButton>
 #include <QtTest>
 #include <cstring>
@@ -640,6 +643,62 @@ private slots:
         // The help window shows the paragraphs' CR LF breaks as plain line breaks.
         QCOMPARE(text.remove(u'\r'), helpTopic(QStringLiteral("termario")).text().remove(u'\r'));
         QVERIFY(!text.isEmpty());
+    }
+
+    // "Stampa" prints what the boxes show, unsaved values included, each box in its own row;
+    // the archive is not read.
+    void printedCardShowsTheBoxesAsOnScreen()
+    {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        const QString pdf = m_folder->file(QStringLiteral("scheda.pdf"));
+        Modal::setHook([&](QDialog *window) {
+            auto *dialog = qobject_cast<QPrintDialog *>(window);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        pick(w()->txtGiorno, QStringLiteral("05"));
+        pick(w()->txtMese, QStringLiteral("Marzo"));
+        pick(w()->txtMinutiApp, QStringLiteral("45"));
+        const QList<std::pair<QLineEdit *, const char *>> boxes{
+            {w()->txtAvviso, "3"},          {w()->txtBeneficiario, "Tipo"}, {w()->txtDettagli, "Causale"},
+            {w()->txtOfficina, "Bonifico"}, {w()->txtContatto, "Esito"},   {w()->txtPagatore, "Rossi"},
+            {w()->txtCodFisc, "CF"},        {w()->txtNumTessera, "Zona"},  {w()->txtCarica, "Sospeso"},
+            {w()->txtTelCel, "333"},        {w()->txtRecapito, "Mail"},    {w()->txtAnticipi, "Altri"},
+            {w()->txtComplessivo, "Luogo"}, {w()->txtRateazione, "Durata"}, {w()->txtNote, "Nota"}};
+        for (const auto &[box, text] : boxes)
+            box->setText(QStringLiteral(" %1 ").arg(QString::fromUtf8(text)));
+        w()->chkEffettuata->setChecked(true);
+        click(w()->cmdStampa);
+
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n'))
+            lines << line.trimmed();
+        const QList<std::pair<const char *, const char *>> rows{
+            {"Data scadenza:", "05 Marzo 2026"}, {"Ora appuntamento:", "00:45"},
+            {"Giorni preavviso:", "3"},          {"Tipologia:", "Tipo"},
+            {"Causale scadenza:", "Causale"},    {"Pagamento:", "Bonifico"},
+            {"Importo in euro:", "0,00"},        {"Esito:", "Esito"},
+            {"Cognome e nome:", "Rossi"},        {"Codice fiscale:", "CF"},
+            {"Zona:", "Zona"},                   {"Questioni in sospeso:", "Sospeso"},
+            {"Tel. cellulare:", "333"},          {"Recapito preferenziale:", "Mail"},
+            {"Altre persone da incontrare:", "Altri"}, {"Luogo appuntamento:", "Luogo"},
+            {"Durata prevista:", "Durata"},      {"Note:", "Nota"},
+            {"Appuntamento da confermare:", "No"}, {"Pagamento effettuato:", "Sì"}};
+        for (const auto &[label, value] : rows) {
+            const QString caption = QString::fromUtf8(label);
+            const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                           [&](const QString &l) { return l.startsWith(caption); });
+            QVERIFY2(line != lines.cend(), label);
+            QCOMPARE(line->mid(caption.size()).trimmed(), QString::fromUtf8(value));
+        }
+        QVERIFY(!QFile::exists(archive()));
+        QVERIFY(m_messages->messages.isEmpty());
     }
 
     void previewShowsTheCardModally()
