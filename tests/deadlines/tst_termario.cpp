@@ -307,17 +307,23 @@ private slots:
     }
 
     // The bytes after a shorter text keep what this window's record buffer held: the record
-    // its navigation read, but not a record a list window read into its own buffer and loaded.
+    // its navigation read, also when a new record follows, but not a record a list window read
+    // into its own buffer and loaded.
     void shorterTextLeavesTheBufferTail_data()
     {
         QTest::addColumn<bool>("byNavigation");
+        QTest::addColumn<bool>("thenNew");
+        QTest::addColumn<int>("savedAs");
         QTest::addColumn<QByteArray>("savedNote");
-        QTest::newRow("read by navigation") << true << QByteArray("\x02xycdefghij");
-        QTest::newRow("loaded by a list window") << false << QByteArray("\x02xy\0\0\0\0\0\0\0\0", 11);
+        QTest::newRow("read by navigation") << true << false << 1 << QByteArray("\x02xycdefghij");
+        QTest::newRow("new record after navigation") << true << true << 2 << QByteArray("\x02xycdefghij");
+        QTest::newRow("loaded by a list window") << false << false << 1 << QByteArray("\x02xy\0\0\0\0\0\0\0\0", 11);
     }
     void shorterTextLeavesTheBufferTail()
     {
         QFETCH(bool, byNavigation);
+        QFETCH(bool, thenNew);
+        QFETCH(int, savedAs);
         QFETCH(QByteArray, savedNote);
         QByteArray stored = recordWithReason(QStringLiteral("uno"));
         stored.replace(1371, 11, QByteArray("\x0A" "abcdefghij"));
@@ -331,11 +337,14 @@ private slots:
         }
         QCOMPARE(w()->txtNote->text(), QStringLiteral("abcdefghij"));
         QCOMPARE(w()->lblPosizione->text(), QStringLiteral("1"));
+        if (thenNew)
+            click(w()->cmdNuovo);
         fillRequired();
         w()->txtNote->setText(QStringLiteral("xy"));
         click(w()->cmdSalva);
-        QCOMPARE(m_messages->lastText(), kOverwritten);
-        QCOMPARE(readFileBytes(archive()).mid(1371, 11), savedNote);
+        QCOMPARE(m_messages->lastText(), thenNew ? kSaved : kOverwritten);
+        QCOMPARE(w()->lblPosizione->text(), QString::number(savedAs));
+        QCOMPARE(storedRecordAt(savedAs).mid(1371, 11), savedNote);
     }
 
     void amounts_data()
