@@ -53,13 +53,13 @@ bool tryLock(int fd)
 
 RecordFile::RecordFile(int recordSize) : m_recordSize(recordSize) {}
 
-RecordFile::~RecordFile() { close(); }
+RecordFile::~RecordFile() { release(); }
 
 void RecordFile::setLockWaitMs(int ms) { g_lockWaitMs = ms; }
 
 void RecordFile::open(const QString &path)
 {
-    close();
+    release();
     m_path = path;
     const QByteArray native = QFile::encodeName(path);
     m_fd = openReadWrite(native);
@@ -90,7 +90,7 @@ void RecordFile::lockOrThrow()
     }
 }
 
-void RecordFile::close()
+void RecordFile::release()
 {
     if (m_fd >= 0) {
         ::close(m_fd);  // also releases the lock
@@ -98,10 +98,22 @@ void RecordFile::close()
     }
 }
 
+void RecordFile::close()
+{
+    if (m_fd < 0)
+        return;
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throw ArchiveError(QStringLiteral("chiusura di %1: %2")
+                               .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)))
+                               .toStdString());
+}
+
 void RecordFile::fail(const QString &what)
 {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    close();
+    release();
     throw ArchiveError(QStringLiteral("%1 di %2: %3").arg(what, m_path, reason).toStdString());
 }
 

@@ -23,6 +23,8 @@ public:
     // exist. An existing file is never emptied or replaced. Throws ArchiveError on failure,
     // also when another program holds the file for longer than the lock wait.
     void open(const QString &path);
+    // Closes the file and releases the lock. Throws ArchiveError when the system reports a
+    // failure (on a network share a write may only fail here); the destructor closes silently.
     void close();
     bool isOpen() const { return m_fd >= 0; }
 
@@ -44,6 +46,7 @@ public:
 
 private:
     void lockOrThrow();
+    void release();
     [[noreturn]] void fail(const QString &what);
 
     int m_recordSize;

@@ -626,6 +626,7 @@ void TfrmTermario::writeRecord()
         m_indice = append ? archive.count() : position() - 1;
         fillBuffer();
         archive.write(m_indice, m_scheda.data());
+        archive.close();  // a write that only fails on closing is a failed save too
     } catch (const ArchiveError &) {
         showAccessError();
         return;
