@@ -276,22 +276,39 @@ void TfrmTermario::createToolbar(QWidget *panel)
     panControlli->setObjectName(QStringLiteral("panControlli"));
     panControlli->setGeometry(16, 74, 1208, 82);
     QWidget *bar = panControlli;
-    cmdNuovo = toolButton(bar, QStringLiteral("cmdNuovo"), QStringLiteral("Nuovo"), QStringLiteral("nuovo"), 8);
-    cmdSalva = toolButton(bar, QStringLiteral("cmdSalva"), QStringLiteral("Salva"), QStringLiteral("salva"), 106);
-    cmdDuplica = toolButton(bar, QStringLiteral("cmdDuplica"), QStringLiteral("Duplica"), QStringLiteral("duplica"), 204);
-    cmdTrova = toolButton(bar, QStringLiteral("cmdTrova"), QStringLiteral("Trova"), QStringLiteral("trova"), 316);
-    cmdStampa = toolButton(bar, QStringLiteral("cmdStampa"), QStringLiteral("Stampa"), QStringLiteral("stampa"), 414);
-    cmdImporta = toolButton(bar, QStringLiteral("cmdImporta"), QStringLiteral("Anteprima"), QStringLiteral("anteprima"), 512);
-    cmdEsporta = toolButton(bar, QStringLiteral("cmdEsporta"), QStringLiteral("Esporta archivio"), QStringLiteral("esporta"), 610);
-    cmdDaConfermare = toolButton(bar, QStringLiteral("cmdDaConfermare"), QStringLiteral("Da confermare"), QStringLiteral("daconfermare"), 722);
-    cmdDaEffettuare = toolButton(bar, QStringLiteral("cmdDaEffettuare"), QStringLiteral("Non assolti"), QStringLiteral("nonassolti"), 820);
-    cmdEffettuate = toolButton(bar, QStringLiteral("cmdEffettuate"), QStringLiteral("Scaduti"), QStringLiteral("scaduti"), 918);
-    cmdGuida = toolButton(bar, QStringLiteral("cmdGuida"), QStringLiteral("Guida"), QStringLiteral("guida"), 1006);
-    cmdEsci = toolButton(bar, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QStringLiteral("esci"), 1104);
-    for (int x : {308, 714, 1000}) {
-        auto *line = new QFrame(bar);
-        line->setObjectName(QStringLiteral("shpSeparatore"));
-        line->setGeometry(x, 14, 1, 54);
+    // Four groups of buttons side by side, a thin line between two groups.
+    struct ToolSpec {
+        QToolButton *&button;
+        const char *name;
+        const char *caption;
+        const char *image;
+    };
+    const QList<QList<ToolSpec>> groups = {
+        {{cmdNuovo, "cmdNuovo", "Nuovo", "nuovo"}, {cmdSalva, "cmdSalva", "Salva", "salva"},
+         {cmdDuplica, "cmdDuplica", "Duplica", "duplica"}},
+        {{cmdTrova, "cmdTrova", "Trova", "trova"}, {cmdStampa, "cmdStampa", "Stampa", "stampa"},
+         {cmdImporta, "cmdImporta", "Anteprima", "anteprima"},
+         {cmdEsporta, "cmdEsporta", "Esporta archivio", "esporta"}},
+        {{cmdDaConfermare, "cmdDaConfermare", "Da confermare", "daconfermare"},
+         {cmdDaEffettuare, "cmdDaEffettuare", "Non assolti", "nonassolti"},
+         {cmdEffettuate, "cmdEffettuate", "Scaduti", "scaduti"}},
+        {{cmdGuida, "cmdGuida", "Guida", "guida"}, {cmdEsci, "cmdEsci", "Esci", "esci"}},
+    };
+    constexpr int buttonWidth = 96;
+    constexpr int separatorGap = 4;
+    int x = 8;
+    for (const QList<ToolSpec> &group : groups) {
+        if (x > 8) {
+            auto *line = new QFrame(bar);
+            line->setObjectName(QStringLiteral("shpSeparatore"));
+            line->setGeometry(x + separatorGap - 1, 14, 1, 54);
+            x += 2 * separatorGap;
+        }
+        for (const ToolSpec &tool : group) {
+            tool.button = toolButton(bar, QString::fromLatin1(tool.name), QString::fromUtf8(tool.caption),
+                                     QString::fromLatin1(tool.image), x);
+            x += buttonWidth;
+        }
     }
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmTermario::cmdNuovoClick);
