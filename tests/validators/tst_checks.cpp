@@ -8,6 +8,7 @@ class TestChecks : public QObject {
 private slots:
     void checkCF_data();
     void checkCF();
+    void checkCFCountsEveryCharacterAtItsPublishedValue();
     void checkCFRejectsCharactersOutsideTheTables_data();
     void checkCFRejectsCharactersOutsideTheTables();
 
@@ -63,6 +64,26 @@ void TestChecks::checkCF()
     QFETCH(QString, code);
     QFETCH(bool, valid);
     QCOMPARE(CheckCF(code), valid);
+}
+
+// Each digit and letter alone among zeros, once in an odd and once in an even position: the
+// check letter it yields shows the value it counts.
+void TestChecks::checkCFCountsEveryCharacterAtItsPublishedValue()
+{
+    const QString characters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const int oddValues[] = {1, 0, 5,  7,  9,  13, 15, 17, 19, 21,                    // 0-9
+                             1, 0, 5,  7,  9,  13, 15, 17, 19, 21,                    // A-J
+                             2, 4, 18, 20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};  // K-Z
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const QChar c = characters.at(i);
+        const int evenValue = i < 10 ? int(i) : int(i) - 10;  // digits as such, A = 0 ... Z = 25
+        // The zeros count 1 in each of the other seven odd positions (eight when c is even)
+        // and 0 in the even ones.
+        const QString odd = c + QString(14, u'0') + QChar(u'A' + (7 + oddValues[i]) % 26);
+        const QString even = u'0' + QString(c) + QString(13, u'0') + QChar(u'A' + (8 + evenValue) % 26);
+        QVERIFY2(CheckCF(odd), qPrintable(odd));
+        QVERIFY2(CheckCF(even), qPrintable(even));
+    }
 }
 
 void TestChecks::checkCFRejectsCharactersOutsideTheTables_data()
@@ -270,6 +291,7 @@ void TestChecks::calculateDigits_data()
     QTest::newRow("lower case") << "it60x0542811101000000123456" << 1;
     QTest::newRow("IBAN in front") << "IBANIT60X0542811101000000123456" << 1;
     QTest::newRow("iban in front, lower case") << "ibanIT60X0542811101000000123456" << 1;
+    QTest::newRow("IBAN inside, first one removed") << "IT60X05428IBAN11101000000123456" << 1;
     QTest::newRow("dot") << "IT60X0542811101000.00123456" << 0;
     QTest::newRow("slash") << "IT60X05428111010/0000123456" << 0;
     QTest::newRow("blank") << "IT60 X0542811101000000123456" << 0;

@@ -113,6 +113,8 @@ private slots:
     void returnMovesToControllaAndReturnAgainChecks();
     void typing_data();
     void typing();
+    void keyReleaseTidiesAPrefilledEntry_data();
+    void keyReleaseTidiesAPrefilledEntry();
     void aLongerPrefilledTextCanOnlyShrink();
     void pastingStopsAtTheLimit();
     void windowFrame_data();
@@ -156,6 +158,7 @@ void TestValidatorWindows::controlla_data()
                   "ufficio conosciuto."));
     row("VAT wrong check digit", Kind::PartitaIva, "00000000015", warn, kPivaWrong);
     row("VAT 11 characters not digits", Kind::PartitaIva, "0000000001A", warn, kPivaWrong);
+    row("VAT leading blank counts", Kind::PartitaIva, " 0000000018", warn, kPivaWrong);
     row("VAT 10 digits", Kind::PartitaIva, "0000000001", warn, kPivaLength, true);
     row("VAT 16 digits, not cut", Kind::PartitaIva, "0000000001800000", warn, kPivaLength, true);
     row("VAT empty", Kind::PartitaIva, "", warn, kPivaLength, true);
@@ -184,6 +187,8 @@ void TestValidatorWindows::controlla_data()
         cartaValid("4111 1111-1111 1111", "Visa"));
     row("card between blanks", Kind::Carta, "  4111111111111111 ", info,
         cartaValid("4111111111111111", "Visa"));
+    row("card type from the trimmed text", Kind::Carta, " 378282246310005", info,
+        cartaValid("378282246310005", "American Express"));
     row("card digit after the 20th character", Kind::Carta, "4111 1111 1111 1111 2", info,
         cartaValid("4111 1111 1111 1111 2", "Visa"));
     row("card last digit changed", Kind::Carta, "4111111111111112", warn, kCartaWrong);
@@ -345,6 +350,35 @@ void TestValidatorWindows::typing()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     OpenWindow open(kind, frmAvvio);
+    typeText(open.edit, typed);
+    QCOMPARE(open.edit->text(), shown);
+}
+
+// A key released in the fiscal-code, card and IBAN edits trims and upper-cases the whole text,
+// keeping the cursor where the user was typing; the VAT edit leaves the text as it is.
+void TestValidatorWindows::keyReleaseTidiesAPrefilledEntry_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("prefilled");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CF at the end") << Kind::CodFisc << " rss " << 5 << "m" << "RSS M";
+    QTest::newRow("CF in the middle, after blanks") << Kind::CodFisc << "  aaai" << 2 << "bc" << "BCAAAI";
+    QTest::newRow("VAT left as it is") << Kind::PartitaIva << " 123 " << 5 << "4" << " 123 4";
+    QTest::newRow("card") << Kind::Carta << " 4111 " << 6 << "1" << "4111 1";
+    QTest::newRow("IBAN") << Kind::Iban << " it60 " << 6 << "x" << "IT60 X";
+}
+
+void TestValidatorWindows::keyReleaseTidiesAPrefilledEntry()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, prefilled);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    OpenWindow open(kind, frmAvvio, prefilled);
+    open.edit->setCursorPosition(cursor);
     typeText(open.edit, typed);
     QCOMPARE(open.edit->text(), shown);
 }
