@@ -7,11 +7,22 @@ namespace {
 
 Messages::Handler g_handler;
 
+// The texts keep the line-break bytes they were written with (CR LF, or LF CR); on screen each
+// such pair is one line break, so that a text followed by a blank line shows exactly that.
+QString displayText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
 bool showBox(MsgKind kind, const QString &text)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral(" Termario Pro 3.0"));
-    box.setText(text);
+    box.setText(displayText(text));
     switch (kind) {
     case MsgKind::Warning:
         box.setIcon(QMessageBox::Warning);
