@@ -22,6 +22,7 @@ bool showBox(MsgKind kind, const QString &text)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QStringLiteral(" Termario Pro 3.0"));
+    box.setTextFormat(Qt::PlainText);  // texts may quote what the user typed
     box.setText(displayText(text));
     switch (kind) {
     case MsgKind::Warning:
