@@ -1,6 +1,7 @@
 #include "deadlines/SchedaReport.h"
 
 #include "common/Modal.h"
+#include "common/WindowKit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +12,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 #include <QSvgRenderer>
 
 namespace {
@@ -150,5 +153,11 @@ void previewScheda(QWidget *owner, const Scheda &card)
                      [&card](QPrinter *target) { paintScheda(target, card); });
     if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
         preview->setZoomFactor(1.0);
+    // Large enough to read the whole width of the card at 100 %.
+    if (const QScreen *screen = dialog.screen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.resize(std::min(area.width() * 9 / 10, 1000), area.height() * 9 / 10);
+        WindowKit::centreOnScreen(&dialog);
+    }
     Modal::show(&dialog);
 }
