@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -56,6 +57,16 @@ protected:
 private:
     QString m_extra;
 };
+
+QLabel *newPicture(QWidget *parent, const QString &objectName, const QString &caption,
+                   const QString &resource, QSize size)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(objectName);
+    picture->setAccessibleName(caption);
+    picture->setPixmap(QIcon(resource).pixmap(size));
+    return picture;
+}
 
 }  // namespace
 
@@ -135,6 +146,30 @@ bool isReturnKey(const QEvent *event)
         return false;
     const int key = static_cast<const QKeyEvent *>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &resource, QSize size)
+{
+    QLabel *picture = newPicture(parent, objectName, caption, resource, size);
+    picture->setFixedSize(size);
+    return picture;
+}
+
+QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &resource, const QRect &geometry)
+{
+    QLabel *picture = newPicture(parent, objectName, caption, resource, geometry.size());
+    picture->setGeometry(geometry);
+    return picture;
 }
 
 QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,

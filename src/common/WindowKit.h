@@ -1,12 +1,13 @@
 #pragma once
-// Small pieces every window uses: window frames, hand-over, focus frames, key filters and
-// picture buttons.
+// Small pieces every window uses: window frames, hand-over, focus frames, key filters, labels,
+// pictures and picture buttons.
 #include <QColor>
 #include <QSize>
 #include <QString>
 
 class QEvent;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRect;
@@ -33,6 +34,17 @@ void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
 // True for a key press of Return or of the keypad's Enter.
 bool isReturnKey(const QEvent *event);
+
+// A label with a text, placed at `geometry`.
+QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
+
+// A picture: an SVG of the resources drawn at `size`, read by assistive tools as `caption`.
+// This form has a fixed size, for a layout to place it.
+QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &resource, QSize size);
+// The same picture placed at `geometry`.
+QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
+                    const QString &resource, const QRect &geometry);
 
 // A push button with a text, placed at `geometry`, with a hand pointer.
 QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,

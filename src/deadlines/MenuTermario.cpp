@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,21 +50,6 @@ QToolButton:pressed { background: #C9E4E4; }
 
 QString imageOf(const QString &name) { return QStringLiteral(":/images/%1.svg").arg(name); }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QLabel *picture(QWidget *parent, const QString &name, const QString &image, QRect geometry)
-{
-    QLabel *picture = label(parent, name, QString(), geometry);
-    picture->setPixmap(QIcon(imageOf(image)).pixmap(geometry.size()));
-    return picture;
-}
-
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QString &image, QPoint at)
 {
@@ -91,24 +75,24 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setFixedSize(760, 470);
 
-    imgTitolo = picture(panel, QStringLiteral("imgTitolo"), QStringLiteral("menutermario_titolo"),
-                        QRect(20, 20, 720, 110));
-    imgTitolo->setAccessibleName(QStringLiteral("INSERIMENTO SCADENZE"));
-    picture(panel, QStringLiteral("imgIllustrazione"), QStringLiteral("menutermario_illustrazione"),
-            QRect(36, 158, 200, 200));
-    lblInfo = label(panel, QStringLiteral("lblInfo"),
-                    QStringLiteral("In questo ambiente è possibile inserire o modificare le schede "
-                                   "relative alle scadenze e appuntamenti."),
-                    QRect(266, 150, 460, 52));
+    using WindowKit::makeLabel;
+    imgTitolo = WindowKit::makePicture(panel, QStringLiteral("imgTitolo"), QStringLiteral("INSERIMENTO SCADENZE"),
+                                       imageOf(QStringLiteral("menutermario_titolo")), QRect(20, 20, 720, 110));
+    WindowKit::makePicture(panel, QStringLiteral("imgIllustrazione"), QString(),
+                           imageOf(QStringLiteral("menutermario_illustrazione")), QRect(36, 158, 200, 200));
+    lblInfo = makeLabel(panel, QStringLiteral("lblInfo"),
+                        QStringLiteral("In questo ambiente è possibile inserire o modificare le schede "
+                                       "relative alle scadenze e appuntamenti."),
+                        QRect(266, 150, 460, 52));
     lblInfo->setWordWrap(true);
 
     auto *yearBox = new QFrame(panel);
     yearBox->setObjectName(QStringLiteral("shpAnno"));
     yearBox->setGeometry(266, 214, 460, 130);
-    intAnnoPreventivi = label(yearBox, QStringLiteral("intAnnoPreventivi"),
-                              QStringLiteral("Archivio scadenze e appuntamenti:"), QRect(20, 16, 420, 22));
-    titAnnoPreventivi = label(yearBox, QStringLiteral("titAnnoPreventivi"), QStringLiteral("Anno:"),
-                              QRect(20, 62, 50, 34));
+    intAnnoPreventivi = makeLabel(yearBox, QStringLiteral("intAnnoPreventivi"),
+                                  QStringLiteral("Archivio scadenze e appuntamenti:"), QRect(20, 16, 420, 22));
+    titAnnoPreventivi = makeLabel(yearBox, QStringLiteral("titAnnoPreventivi"), QStringLiteral("Anno:"),
+                                  QRect(20, 62, 50, 34));
     txtAnnoPreventivi = new QLineEdit(yearBox);
     txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
     txtAnnoPreventivi->setGeometry(74, 62, 100, 34);

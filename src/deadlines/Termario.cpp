@@ -83,20 +83,16 @@ QToolButton:pressed { background: #C9E4E4; }
 
 QString imageOf(const QString &name) { return QStringLiteral(":/images/termario_%1.svg").arg(name); }
 
+// A label with no name of its own: the caption of a box, or a text of the layout.
 QLabel *caption(QWidget *parent, const QString &text, QRect geometry)
 {
-    auto *label = new QLabel(text, parent);
-    label->setGeometry(geometry);
-    return label;
+    return WindowKit::makeLabel(parent, QString(), text, geometry);
 }
 
+// A picture that only adorns the window: assistive tools have nothing to read in it.
 QLabel *decoration(QWidget *parent, const QString &name, const QString &image, QRect geometry)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(QIcon(imageOf(image)).pixmap(geometry.size()));
-    label->setGeometry(geometry);
-    return label;
+    return WindowKit::makePicture(parent, name, QString(), imageOf(image), geometry);
 }
 
 QGroupBox *group(QWidget *parent, const QString &name, const QString &title, QRect geometry)

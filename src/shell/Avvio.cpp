@@ -9,7 +9,6 @@
 #include "shell/Guida.h"
 #include "shell/HelpTopics.h"
 #include "shell/Info.h"
-#include "shell/LinkLabel.h"
 #include "shell/OpenURL.h"
 #include "shell/Publisher.h"
 #include "shell/Splash.h"
@@ -68,7 +67,7 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 
 QLabel *picture(QWidget *parent, const QString &name, const QString &caption, const QString &image, QSize size)
 {
-    return makePicture(parent, name, caption, imageOf(image), size);
+    return WindowKit::makePicture(parent, name, caption, imageOf(image), size);
 }
 
 // Pictures of the menu are drawn flat on their own: no raised frame when the pointer is over them.

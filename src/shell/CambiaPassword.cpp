@@ -59,31 +59,31 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner) : QWidget(owner)
 
 void TfrmCambiaPassword::buildPictures()
 {
-    using PasswordWindowStyle::picture;
-    imgTitolo = picture(this, QStringLiteral("imgTitolo"), QStringLiteral("Modifica password"),
-                        QStringLiteral(":/images/password_titolo_modifica.svg"), QRect(0, 0, 600, 72));
-    imgLogo = picture(this, QStringLiteral("imgLogo"), QStringLiteral("Utente con lucchetto"),
-                      QStringLiteral(":/images/password_logo.svg"), QRect(28, 96, 128, 128));
-    imgChiave = picture(this, QStringLiteral("imgChiave"), QStringLiteral("Chiave"),
-                        QStringLiteral(":/images/password_chiave.svg"), QRect(52, 240, 80, 80));
+    using WindowKit::makePicture;
+    imgTitolo = makePicture(this, QStringLiteral("imgTitolo"), QStringLiteral("Modifica password"),
+                            QStringLiteral(":/images/password_titolo_modifica.svg"), QRect(0, 0, 600, 72));
+    imgLogo = makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Utente con lucchetto"),
+                          QStringLiteral(":/images/password_logo.svg"), QRect(28, 96, 128, 128));
+    imgChiave = makePicture(this, QStringLiteral("imgChiave"), QStringLiteral("Chiave"),
+                            QStringLiteral(":/images/password_chiave.svg"), QRect(52, 240, 80, 80));
 }
 
 void TfrmCambiaPassword::buildTexts()
 {
-    using PasswordWindowStyle::label;
-    lblRigo01 = label(this, QStringLiteral("lblRigo01"),
-                      QStringLiteral("Per cambiare la password, compilare i campi"),
-                      QRect(kEntryLeft, 96, 400, 20));
-    lblRigo02 = label(this, QStringLiteral("lblRigo02"),
-                      QStringLiteral("sottostanti e premere il pulsante OK."),
-                      QRect(kEntryLeft, 116, 400, 20));
+    using WindowKit::makeLabel;
+    lblRigo01 = makeLabel(this, QStringLiteral("lblRigo01"),
+                          QStringLiteral("Per cambiare la password, compilare i campi"),
+                          QRect(kEntryLeft, 96, 400, 20));
+    lblRigo02 = makeLabel(this, QStringLiteral("lblRigo02"),
+                          QStringLiteral("sottostanti e premere il pulsante OK."),
+                          QRect(kEntryLeft, 116, 400, 20));
     const QStringList captions{QStringLiteral("Vecchia PW:"), QStringLiteral("Nuova PW:"),
                                QStringLiteral("Conferma nuova PW:")};
     QLabel **rows[] = {&lblRigo05, &lblRigo06, &lblRigo07};
     for (int row = 0; row < 3; ++row) {
         const QRect geometry(kEntryLeft, kFirstEntryTop + row * kEntryStep, kEditLeft - kEntryLeft - 10, 30);
-        *rows[row] = label(this, QStringLiteral("lblRigo%1").arg(row + 5, 2, 10, QChar(u'0')),
-                           captions[row], geometry);
+        *rows[row] = makeLabel(this, QStringLiteral("lblRigo%1").arg(row + 5, 2, 10, QChar(u'0')),
+                               captions[row], geometry);
     }
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));

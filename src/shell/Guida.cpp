@@ -26,7 +26,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     WindowKit::setupFixedWindow(this, QStringLiteral(" Guida all'utilizzo del software"), DesignSize);
     setStyleSheet(QStringLiteral("TfrmGuida { background: #F7F8FA; }"));
 
-    imgLogo = makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Guida all'utilizzo del software"),
+    imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Guida all'utilizzo del software"),
                           QStringLiteral(":/images/guida_logo.svg"), QSize(640, 64));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
@@ -44,7 +44,7 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
         " border-radius: 6px; padding: 6px; font-size: 10pt; }"));
     lblTitolo->setBuddy(txtGuida);  // the topic's title names the text for screen readers
 
-    imgPDF = makePicture(this, QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
+    imgPDF = WindowKit::makePicture(this, QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),
                          QStringLiteral(":/images/guida_pdf.svg"), QSize(32, 32));
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), QStringLiteral("Visualizza guida in formato PDF"), this);
     lnkWeb->addIcon(imgPDF);

@@ -17,9 +17,9 @@ TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
     WindowKit::setupFixedWindow(this, QStringLiteral(" Informazioni su Termario Pro 3.0"), QSize(480, 300));
     setStyleSheet(QStringLiteral("TfrmInfo { background: #F7F8FA; }"));
 
-    imgLogo = makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
+    imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
                           QStringLiteral(":/images/info_logo.svg"), QSize(450, 220));
-    imgEmail = makePicture(this, QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Publisher::Email,
+    imgEmail = WindowKit::makePicture(this, QStringLiteral("imgEmail"), QStringLiteral("Scrivi a ") + Publisher::Email,
                            QStringLiteral(":/images/info_email.svg"), QSize(32, 32));
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Publisher::Email, this);
     lnkWeb->addIcon(imgEmail);

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -49,17 +48,6 @@ bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QLabel::eventFilter(watched, event);
-}
-
-QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
-                    const QString &resource, QSize size)
-{
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(objectName);
-    picture->setAccessibleName(caption);
-    picture->setPixmap(QIcon(resource).pixmap(size));
-    picture->setFixedSize(size);
-    return picture;
 }
 
 QHBoxLayout *makeLinkRow(QDialog *window, QLabel *icon, LinkLabel *link, QPushButton *&btnChiudi)

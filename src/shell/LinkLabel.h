@@ -31,10 +31,6 @@ private:
     void setColour(QRgb colour);
 };
 
-// A picture (an SVG of the resources drawn at `size`) whose accessible name is `caption`.
-QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
-                    const QString &resource, QSize size);
-
 // The bottom row of the help, about and credits windows: the link with its icon on the left and
 // the "Chiudi" button, which closes `window`, on the right. The button is returned in `btnChiudi`.
 QHBoxLayout *makeLinkRow(QDialog *window, QLabel *icon, LinkLabel *link, QPushButton *&btnChiudi);

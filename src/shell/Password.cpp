@@ -43,31 +43,28 @@ TfrmPassword::TfrmPassword(QWidget *owner) : QWidget(owner)
 
 void TfrmPassword::buildPictures()
 {
-    imgTitolo = PasswordWindowStyle::picture(this, QStringLiteral("imgTitolo"),
-                                             QStringLiteral("Inserimento password"),
-                                             QStringLiteral(":/images/password_titolo_accesso.svg"),
-                                             QRect(0, 0, 600, 72));
-    imgLogo = PasswordWindowStyle::picture(this, QStringLiteral("imgLogo"),
-                                           QStringLiteral("Utente con lucchetto"),
-                                           QStringLiteral(":/images/password_logo.svg"),
-                                           QRect(28, 104, 128, 128));
+    imgTitolo = WindowKit::makePicture(this, QStringLiteral("imgTitolo"), QStringLiteral("Inserimento password"),
+                                       QStringLiteral(":/images/password_titolo_accesso.svg"),
+                                       QRect(0, 0, 600, 72));
+    imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Utente con lucchetto"),
+                                     QStringLiteral(":/images/password_logo.svg"), QRect(28, 104, 128, 128));
 }
 
 void TfrmPassword::buildTexts()
 {
-    using PasswordWindowStyle::label;
-    lblRigo01 = label(this, QStringLiteral("lblRigo01"),
-                      QStringLiteral("E' possibile proteggere l'accesso al programma"), textLine(96));
-    lblRigo02 = label(this, QStringLiteral("lblRigo02"),
-                      QStringLiteral("con una password di propria scelta."), textLine(116));
-    lblRigo03 = label(this, QStringLiteral("lblRigo03"),
-                      QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), textLine(146));
-    lblRigo04 = label(this, QStringLiteral("lblRigo04"),
-                      QStringLiteral("usare la password \"benvenutoutile\" (senza le virgolette)."), textLine(166));
+    using WindowKit::makeLabel;
+    lblRigo01 = makeLabel(this, QStringLiteral("lblRigo01"),
+                          QStringLiteral("E' possibile proteggere l'accesso al programma"), textLine(96));
+    lblRigo02 = makeLabel(this, QStringLiteral("lblRigo02"),
+                          QStringLiteral("con una password di propria scelta."), textLine(116));
+    lblRigo03 = makeLabel(this, QStringLiteral("lblRigo03"),
+                          QStringLiteral("Per il primo accesso dopo ogni installazione del software,"), textLine(146));
+    lblRigo04 = makeLabel(this, QStringLiteral("lblRigo04"),
+                          QStringLiteral("usare la password \"benvenutoutile\" (senza le virgolette)."), textLine(166));
     PasswordWindowStyle::makeCrimson(lblRigo03);
     PasswordWindowStyle::makeCrimson(lblRigo04);
-    lblRigo05 = label(this, QStringLiteral("lblRigo05"),
-                      QStringLiteral("Immettere la password e premere OK."), textLine(198));
+    lblRigo05 = makeLabel(this, QStringLiteral("lblRigo05"),
+                          QStringLiteral("Immettere la password e premere OK."), textLine(198));
     lblMemory = new QLabel(this);
     lblMemory->setObjectName(QStringLiteral("lblMemory"));
     lblMemory->hide();

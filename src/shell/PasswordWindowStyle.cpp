@@ -1,7 +1,5 @@
 #include "shell/PasswordWindowStyle.h"
 
-#include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -49,25 +47,6 @@ void apply(QWidget *window)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     window->setStyleSheet(kStyleSheet);
-}
-
-QLabel *picture(QWidget *parent, const QString &name, const QString &description,
-                const QString &resource, const QRect &geometry)
-{
-    auto *picture = new QLabel(parent);
-    picture->setObjectName(name);
-    picture->setAccessibleName(description);
-    picture->setGeometry(geometry);
-    picture->setPixmap(QIcon(resource).pixmap(geometry.size()));
-    return picture;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    return label;
 }
 
 void makeCrimson(QLabel *label) { label->setProperty("crimson", true); }

@@ -13,10 +13,6 @@ namespace PasswordWindowStyle {
 
 void apply(QWidget *window);
 
-// A picture from an SVG resource, read by assistive tools as `description`.
-QLabel *picture(QWidget *parent, const QString &name, const QString &description,
-                const QString &resource, const QRect &geometry);
-QLabel *label(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 void makeCrimson(QLabel *label);
 // An edit box whose characters are masked.
 QLineEdit *passwordEdit(QWidget *parent, const QString &name, const QRect &geometry);

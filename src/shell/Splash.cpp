@@ -18,10 +18,10 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
                                 QSize(640, 420));
     setStyleSheet(QStringLiteral("TfrmSplash { background: #F7F8FA; }"));
 
-    imgLogo = makePicture(this, QStringLiteral("imgLogo"),
+    imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"),
                           QStringLiteral("Termario Pro 3.0, prodotto da ") + Publisher::Name,
                           QStringLiteral(":/images/splash_logo.svg"), QSize(610, 340));
-    imgWeb = makePicture(this, QStringLiteral("imgWeb"), QStringLiteral("Sito web di ") + Publisher::Name,
+    imgWeb = WindowKit::makePicture(this, QStringLiteral("imgWeb"), QStringLiteral("Sito web di ") + Publisher::Name,
                          QStringLiteral(":/images/splash_web.svg"), QSize(32, 32));
     lnkWeb = new LinkLabel(QStringLiteral("lnkWeb"), Publisher::WebAddress, this);
     lnkWeb->addIcon(imgWeb);

@@ -5,15 +5,11 @@
 #include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 
+#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <algorithm>
 
 namespace {
 
@@ -54,17 +50,6 @@ QPushButton#btnControlla:pressed { background: #C9620F; }
 QPushButton#btnControlla:focus { border: 2px solid #00008B; }
 )");
 
-QPixmap renderLogo(const QString &resource, QSize size, qreal pixelRatio)
-{
-    QPixmap pixmap(size * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return pixmap;
-}
-
 // A plain coloured rectangle; the colour comes from the window's style sheet.
 QFrame *addRectangle(QWidget *parent, const QString &name, const QRect &geometry)
 {
@@ -88,11 +73,8 @@ ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const Q
     addRectangle(this, QStringLiteral("pnlFiletto"), QRect(0, kBannerHeight, width, 4));
     addRectangle(this, QStringLiteral("pnlSeparatore"), QRect(20, 170, width - 40, 1));
 
-    auto *imgLogo = new QLabel(this);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(QRect(QPoint(20, (kBannerHeight - kLogoSize.height()) / 2), kLogoSize));
-    imgLogo->setPixmap(renderLogo(logoResource, kLogoSize, devicePixelRatioF()));
-    imgLogo->setAccessibleName(caption.trimmed());
+    WindowKit::makePicture(this, QStringLiteral("imgLogo"), caption.trimmed(), logoResource,
+                           QRect(QPoint(20, (kBannerHeight - kLogoSize.height()) / 2), kLogoSize));
 
     lblTitolo = new QLabel(title, this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
@@ -112,9 +94,9 @@ ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const Q
     m_normaliseOnKeyUp = rules.normaliseOnKeyUp;
 
     btnControlla = WindowKit::makeTextButton(this, QStringLiteral("btnControlla"), QStringLiteral("Controlla"),
-                             QRect(width - 250, 186, 110, 34));
+                                             QRect(width - 250, 186, 110, 34));
     btnChiudi = WindowKit::makeTextButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"),
-                          QRect(width - 130, 186, 110, 34));
+                                          QRect(width - 130, 186, 110, 34));
     connect(btnControlla, &QPushButton::clicked, this, &ValidatorWindow::btnControllaClick);
     connect(btnChiudi, &QPushButton::clicked, this, &ValidatorWindow::btnChiudiClick);
 }
