@@ -156,6 +156,14 @@ QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &tex
     return label;
 }
 
+QLabel *makeStateLabel(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->hide();
+    return label;
+}
+
 QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
                     const QString &resource, QSize size)
 {

@@ -37,6 +37,8 @@ bool isReturnKey(const QEvent *event);
 
 // A label with a text, placed at `geometry`.
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
+// A label that is never shown: it only carries a window's state in its text.
+QLabel *makeStateLabel(QWidget *parent, const QString &objectName, const QString &text = {});
 
 // A picture: an SVG of the resources drawn at `size`, read by assistive tools as `caption`.
 // This form has a fixed size, for a layout to place it.

@@ -111,9 +111,7 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
     imgEsci = pictureButton(panel, QStringLiteral("imgEsci"), QStringLiteral("Esci"),
                             QStringLiteral("termario_esci"), QPoint(646, 380));
 
-    lblMemory = new QLabel(kHome, this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = WindowKit::makeStateLabel(this, QStringLiteral("lblMemory"), kHome);
 
     // FormCreate: the year takes four digits at most.
     limitTyping(txtAnnoPreventivi, 4);

@@ -239,15 +239,9 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
 
-    // State labels that are never shown.
-    lblFile = new QLabel(this);
-    lblFile->setObjectName(QStringLiteral("lblFile"));
-    lblData = new QLabel(this);
-    lblData->setObjectName(QStringLiteral("lblData"));
-    lblOra = new QLabel(this);
-    lblOra->setObjectName(QStringLiteral("lblOra"));
-    for (QLabel *hidden : {lblFile, lblData, lblOra})
-        hidden->hide();
+    lblFile = WindowKit::makeStateLabel(this, QStringLiteral("lblFile"));
+    lblData = WindowKit::makeStateLabel(this, QStringLiteral("lblData"));
+    lblOra = WindowKit::makeStateLabel(this, QStringLiteral("lblOra"));
 }
 
 void TfrmTermario::createHeader(QWidget *panel)

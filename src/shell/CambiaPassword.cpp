@@ -85,9 +85,7 @@ void TfrmCambiaPassword::buildTexts()
         *rows[row] = makeLabel(this, QStringLiteral("lblRigo%1").arg(row + 5, 2, 10, QChar(u'0')),
                                captions[row], geometry);
     }
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = WindowKit::makeStateLabel(this, QStringLiteral("lblMemory"));
 }
 
 // An edit box on the row of its caption, with its focus frame.

@@ -65,9 +65,7 @@ void TfrmPassword::buildTexts()
     PasswordWindowStyle::makeCrimson(lblRigo04);
     lblRigo05 = makeLabel(this, QStringLiteral("lblRigo05"),
                           QStringLiteral("Immettere la password e premere OK."), textLine(198));
-    lblMemory = new QLabel(this);
-    lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    lblMemory->hide();
+    lblMemory = WindowKit::makeStateLabel(this, QStringLiteral("lblMemory"));
 }
 
 void TfrmPassword::buildEntry()
