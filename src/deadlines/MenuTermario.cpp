@@ -12,9 +12,9 @@
 #include "shell/HelpTopics.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,13 +139,10 @@ void TfrmMenuTermario::showEvent(QShowEvent *event)
 
 bool TfrmMenuTermario::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtAnnoPreventivi && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Return only moves on to "Apri"; it does not open the year by itself.
-            btnApriPreventivi->setFocus();
-            return true;
-        }
+    if (watched == txtAnnoPreventivi && WindowKit::isReturnKey(event)) {
+        // Return only moves on to "Apri"; it does not open the year by itself.
+        btnApriPreventivi->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -519,15 +518,13 @@ bool TfrmTermario::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
 
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    case QEvent::KeyPress:
+        if (WindowKit::isReturnKey(event)) {
             m_returnChain[(index + 1) % m_returnChain.size()]->setFocus();
             return true;
         }
         // Day, month, hour and minutes are picked from their lists, never typed.
         return qobject_cast<QComboBox *>(box) != nullptr;
-    }
     case QEvent::KeyRelease:
         if (box == txtCodFisc) {
             const QString upper = Text::UpperAZ(Trim(txtCodFisc->text()));
