@@ -8,7 +8,7 @@
 #include "shell/PasswordFile.h"
 #include "shell/PasswordWindowStyle.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "shell/PasswordWindowStyle.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
