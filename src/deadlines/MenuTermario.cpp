@@ -100,10 +100,8 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
     txtAnnoPreventivi->setContextMenuPolicy(Qt::NoContextMenu);
     txtAnnoPreventivi->setAcceptDrops(false);
     titAnnoPreventivi->setBuddy(txtAnnoPreventivi);
-    btnApriPreventivi = new QPushButton(QStringLiteral("Apri"), yearBox);
-    btnApriPreventivi->setObjectName(QStringLiteral("btnApriPreventivi"));
-    btnApriPreventivi->setGeometry(196, 62, 120, 34);
-    btnApriPreventivi->setCursor(Qt::PointingHandCursor);
+    btnApriPreventivi = WindowKit::makeTextButton(yearBox, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"),
+                                                  QRect(196, 62, 120, 34));
     btnApriPreventivi->setAutoDefault(true);  // Return on the focused button opens the year
 
     imgGuida = pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),

@@ -246,16 +246,15 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
 void TfrmTermario::createHeader(QWidget *panel)
 {
     imgDecoro = decoration(panel, QStringLiteral("imgDecoro"), QStringLiteral("decoro"), QRect(22, 12, 48, 48));
-    caption(panel, QStringLiteral("Archivio scadenze e appuntamenti"), QRect(84, 12, 700, 28))
-        ->setObjectName(QStringLiteral("titTitolo"));
-    caption(panel, QStringLiteral("Inserimento e modifica delle schede di scadenze, pagamenti e appuntamenti"),
-            QRect(84, 40, 700, 20))
-        ->setObjectName(QStringLiteral("titSottotitolo"));
-    QLabel *yearCaption = caption(panel, QStringLiteral("ARCHIVIO DELL'ANNO"), QRect(880, 26, 196, 18));
-    yearCaption->setObjectName(QStringLiteral("titAnno"));
-    yearCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblAnno = caption(panel, QStringLiteral("ANNO"), QRect(1090, 12, 128, 48));
-    lblAnno->setObjectName(QStringLiteral("lblAnno"));
+    using WindowKit::makeLabel;
+    makeLabel(panel, QStringLiteral("titTitolo"), QStringLiteral("Archivio scadenze e appuntamenti"),
+              QRect(84, 12, 700, 28));
+    makeLabel(panel, QStringLiteral("titSottotitolo"),
+              QStringLiteral("Inserimento e modifica delle schede di scadenze, pagamenti e appuntamenti"),
+              QRect(84, 40, 700, 20));
+    makeLabel(panel, QStringLiteral("titAnno"), QStringLiteral("ARCHIVIO DELL'ANNO"), QRect(880, 26, 196, 18))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblAnno = makeLabel(panel, QStringLiteral("lblAnno"), QStringLiteral("ANNO"), QRect(1090, 12, 128, 48));
     lblAnno->setAlignment(Qt::AlignCenter);
 }
 
@@ -345,8 +344,7 @@ void TfrmTermario::createNavigation(QWidget *panel)
                            QStringLiteral("primo"), QPoint(14, 52), 44);
     cmdIndietro = smallButton(shpFrecce, QStringLiteral("cmdIndietro"), QStringLiteral("Scheda precedente"),
                               QStringLiteral("indietro"), QPoint(66, 52), 44);
-    lblPosizione = caption(shpFrecce, QString(), QRect(122, 56, 96, 40));
-    lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+    lblPosizione = WindowKit::makeLabel(shpFrecce, QStringLiteral("lblPosizione"), QString(), QRect(122, 56, 96, 40));
     lblPosizione->setAlignment(Qt::AlignCenter);
     caption(shpFrecce, QStringLiteral("scheda n."), QRect(122, 100, 96, 18))->setAlignment(Qt::AlignCenter);
     cmdAvanti = smallButton(shpFrecce, QStringLiteral("cmdAvanti"), QStringLiteral("Scheda successiva"),
@@ -416,8 +414,8 @@ void TfrmTermario::createStatusLine(QWidget *panel)
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
     shpInfo->setGeometry(16, 614, 1208, 34);
     decoration(shpInfo, QStringLiteral("icoInfo"), QStringLiteral("info"), QRect(10, 7, 20, 20));
-    panInfo = caption(shpInfo, QStringLiteral("Pronto per archiviare una nuova scheda..."), QRect(38, 0, 1160, 34));
-    panInfo->setObjectName(QStringLiteral("panInfo"));
+    panInfo = WindowKit::makeLabel(shpInfo, QStringLiteral("panInfo"),
+                                   QStringLiteral("Pronto per archiviare una nuova scheda..."), QRect(38, 0, 1160, 34));
 }
 
 // Typing limits, key filters, the Return chain, focus frames and the tab order of the boxes.
