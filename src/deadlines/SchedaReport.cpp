@@ -13,8 +13,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
-#include <algorithm>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace {
 
