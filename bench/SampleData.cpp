@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "contacts/Contatto.h"
 #include "deadlines/Scadenza.h"
+#include "deadlines/ScadenzaRules.h"
 
 #include <QDate>
 #include <QRandomGenerator>
@@ -45,12 +46,6 @@ const QStringList kFirstNames = {
     QStringLiteral("Alessandro"), QStringLiteral("Federica"), QStringLiteral("Gianluca"),
 };
 
-const QStringList kMonths = {
-    QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-    QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-    QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-    QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre"),
-};
 
 const QStringList kStreets = {
     QStringLiteral("Via Roma"),           QStringLiteral("Via Garibaldi"),
@@ -150,7 +145,7 @@ void fillDeadline(TScadenza &rec, Sampler &s, int year)
 
     using F = ScadenzaField;
     rec.set(F::Giorno, dd);
-    rec.set(F::Mese, kMonths.at(month - 1));
+    rec.set(F::Mese, ScadenzaRules::monthNames().at(month - 1));
     rec.set(F::Anno, QString::number(year));
     rec.set(F::Data, dd + u'/' + mm + u'/' + QString::number(year));
     rec.set(F::OreApp, hh);
