@@ -1,6 +1,7 @@
 // Reads and decodes a 100,000-record yearly archive, and the same number of contacts, and
-// compares the time with the floor of the same run: reading the same bytes without decoding.
+// compares the time with the floor of the same run: reading the same file into a reused buffer.
 // Usage: bench [records]. The sample files are generated into a temporary folder.
+#include "Floor.h"
 #include "SampleData.h"
 
 #include "common/FixedRecord.h"
@@ -9,68 +10,42 @@
 #include "deadlines/Scadenza.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <exception>
 #include <vector>
 
 namespace {
 
 constexpr int kRuns = 5;
 
-// The whole file in one read, as a list window loads it.
-std::vector<char> readWholeFile(const QString &path, int recordSize)
+// Reads the whole archive through the record file, as a list window does, into a reused buffer,
+// and decodes every field of every record; the total length keeps the work from being left out.
+template <typename Record>
+qint64 readAndDecode(const QString &path, std::vector<char> &buffer)
 {
-    RecordFile file(recordSize);
+    RecordFile file(Record::Size);
     ApriArchivio(file, path);
     const qint64 records = file.count();
-    std::vector<char> bytes(std::size_t(records * recordSize));
-    file.readMany(0, records, bytes.data());
-    return bytes;
-}
-
-// Decodes every field of every record; the total length keeps the work from being optimised away.
-template <typename Record>
-qint64 readAndDecode(const QString &path)
-{
-    const std::vector<char> bytes = readWholeFile(path, Record::Size);
+    const std::size_t bytes = std::size_t(records * Record::Size);
+    if (buffer.size() < bytes)
+        buffer.resize(bytes);
+    file.readMany(0, records, buffer.data());
     qint64 characters = 0;
-    for (std::size_t at = 0; at < bytes.size(); at += Record::Size) {
+    for (std::size_t at = 0; at < bytes; at += Record::Size) {
         for (const FieldSpec &field : Record::layout())
-            characters += FixedField::load(bytes.data() + at, field.offset, field.capacity).size();
+            characters += FixedField::load(buffer.data() + at, field.offset, field.capacity).size();
     }
     return characters;
 }
 
-qint64 readOnly(const QString &path, int recordSize)
-{
-    const std::vector<char> bytes = readWholeFile(path, recordSize);
-    return qint64(bytes.size());
-}
-
-double bestSeconds(const std::function<qint64()> &work)
-{
-    double best = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        volatile qint64 result = work();
-        (void)result;
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
-}
-
 template <typename Record>
-void measure(const char *what, const QString &path, int records)
+void measure(const QString &name, const QString &path)
 {
-    const double floor = bestSeconds([&] { return readOnly(path, Record::Size); });
-    const double decode = bestSeconds([&] { return readAndDecode<Record>(path); });
-    std::printf("decode %d %s: %.3f s, floor %.3f s, ratio %.1f\n", records, what, decode, floor,
-                decode / floor);
-    std::fflush(stdout);
+    std::vector<char> buffer;
+    const double floor = Floor::bestSeconds(kRuns, [&] { return Floor::readFloor(path, buffer); });
+    const double decode = Floor::bestSeconds(kRuns, [&] { return readAndDecode<Record>(path, buffer); });
+    Floor::printRatio(name, decode, floor);
 }
 
 }  // namespace
@@ -95,12 +70,12 @@ int main(int argc, char **argv)
     try {
         const QString yearPath = dir.filePath(QStringLiteral("2024.ter"));
         SampleData::writeYear(yearPath, 2024, records, 2024);
-        measure<TScadenza>("records", yearPath, records);
+        measure<TScadenza>(QStringLiteral("decode_records"), yearPath);
 
         const QString contactPath = dir.filePath(QString::fromLatin1(kContactFileName));
         SampleData::writeContacts(contactPath, records, 3372);
-        measure<TContatto>("contacts", contactPath, records);
-    } catch (const ArchiveError &error) {
+        measure<TContatto>(QStringLiteral("decode_contacts"), contactPath);
+    } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
