@@ -1,0 +1,23 @@
+#include "common/RecordScan.h"
+
+#include "common/RecordFile.h"
+
+#include <QByteArray>
+#include <algorithm>
+
+void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
+{
+    RecordFile file(recordSize);  // its destructor closes the file, also when a read throws
+    ApriArchivio(file, path);
+    const qint64 total = file.count();
+    const qint64 perBlock = std::max<qint64>(1, blockBytes / recordSize);
+    QByteArray block(std::min(total, perBlock) * recordSize, Qt::Uninitialized);
+    for (qint64 first = 0; first < total; first += perBlock) {
+        const qint64 records = std::min(perBlock, total - first);
+        file.readMany(first, records, block.data());
+        for (qint64 i = 0; i < records; ++i) {
+            if (!visit(block.constData() + i * recordSize, first + i + 1))
+                return;
+        }
+    }
+}

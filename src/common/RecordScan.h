@@ -1,0 +1,18 @@
+#pragma once
+// Reading every record of a record file, in large blocks, for the list and grid windows.
+#include <QString>
+#include <functional>
+
+// Receives each record's bytes and its number (1 for the first record of the file); returns
+// false to stop the scan early.
+using RecordVisitor = std::function<bool(const char *record, qint64 number)>;
+
+// About how many bytes one read takes in: few system calls, a buffer that fits in memory easily.
+inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
+
+// Opens `path` (trimmed) with ApriArchivio (a missing file is created empty), hands every whole
+// record to `visit` in file order, reading about `blockBytes` at a time (at least one record)
+// into one buffer, and closes the file on every path. Throws ArchiveError when the file cannot
+// be opened or read; the records visited before the failure stay visited.
+void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit,
+                 qint64 blockBytes = kScanBlockBytes);

@@ -1,0 +1,167 @@
+// Reading every record of a record file in blocks: order and numbers across block boundaries,
+// incomplete tails, early stops, and files that cannot be read, with the file closed after each.
+#include "common/RecordFile.h"
+#include "common/RecordScan.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+// Record `number` holds its number in its first bytes and a filler after them, so that a
+// record read from the wrong place or a block boundary in the wrong place shows.
+QByteArray recordBytes(qint64 number, int recordSize)
+{
+    QByteArray bytes(recordSize, char('a' + number % 26));
+    std::memcpy(bytes.data(), &number, std::min<std::size_t>(sizeof number, std::size_t(recordSize)));
+    return bytes;
+}
+
+QByteArray fileOf(qint64 records, int recordSize)
+{
+    QByteArray bytes;
+    bytes.reserve(records * recordSize);
+    for (qint64 n = 1; n <= records; ++n)
+        bytes += recordBytes(n, recordSize);
+    return bytes;
+}
+
+// A scan leaves the file closed: it can be opened again at once, lock included.
+bool isClosed(const QString &path, int recordSize)
+{
+    RecordFile::setLockWaitMs(0);
+    try {
+        RecordFile again(recordSize);
+        ApriArchivio(again, path);
+    } catch (const ArchiveError &) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestRecordScan : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { RecordFile::setLockWaitMs(5000); }
+
+    void missingFileIsCreatedEmpty()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2031.ter"));
+        int visits = 0;
+        scanRecords(QStringLiteral("  ") + path + QStringLiteral(" "), 1628, [&](const char *, qint64) {
+            ++visits;
+            return true;
+        });
+        QCOMPARE(visits, 0);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    void everyRecordInOrder_data()
+    {
+        QTest::addColumn<int>("recordSize");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("blockBytes");
+        QTest::addColumn<int>("tailBytes");
+        QTest::newRow("deadline records over the usual block") << 1628 << 3000 << kScanBlockBytes << 0;
+        QTest::newRow("block of three records") << 10 << 10 << qint64(30) << 0;
+        QTest::newRow("block not a whole number of records") << 10 << 10 << qint64(35) << 0;
+        QTest::newRow("block smaller than a record") << 10 << 4 << qint64(3) << 0;
+        QTest::newRow("records fill the last block exactly") << 10 << 9 << qint64(30) << 0;
+        QTest::newRow("one record") << 10 << 1 << qint64(30) << 0;
+        QTest::newRow("incomplete tail ignored") << 10 << 7 << qint64(30) << 9;
+        QTest::newRow("only an incomplete record") << 10 << 0 << qint64(30) << 9;
+    }
+    void everyRecordInOrder()
+    {
+        QFETCH(int, recordSize);
+        QFETCH(int, records);
+        QFETCH(qint64, blockBytes);
+        QFETCH(int, tailBytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        writeFileBytes(path, fileOf(records, recordSize) + QByteArray(tailBytes, 'x'));
+
+        qint64 expectedNumber = 1;
+        scanRecords(path, recordSize, [&](const char *record, qint64 number) {
+            [&] {
+                QCOMPARE(number, expectedNumber);
+                QCOMPARE(QByteArray(record, recordSize), recordBytes(number, recordSize));
+            }();
+            ++expectedNumber;
+            return !QTest::currentTestFailed();
+        }, blockBytes);
+        QCOMPARE(expectedNumber - 1, qint64(records));
+        QVERIFY(isClosed(path, recordSize));
+    }
+
+    void visitorStopsTheScan()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        writeFileBytes(path, fileOf(10, 10));
+        QList<qint64> visited;
+        scanRecords(path, 10, [&](const char *, qint64 number) {
+            visited << number;
+            return number < 4;
+        }, 30);
+        QCOMPARE(visited, (QList<qint64>{1, 2, 3, 4}));
+        QVERIFY(isClosed(path, 10));
+    }
+
+    void visitorExceptionClosesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        writeFileBytes(path, fileOf(5, 10));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 scanRecords(path, 10, [](const char *, qint64 number) -> bool {
+                                     if (number == 2)
+                                         throw std::runtime_error("date not valid");
+                                     return true;
+                                 }));
+        QVERIFY(isClosed(path, 10));
+    }
+
+    void unreadablePathThrows_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::newRow("a directory in place of the file") << "folder";
+        QTest::newRow("a path under a regular file") << "plain/2031.ter";
+        QTest::newRow("a missing folder") << "missing/2031.ter";
+    }
+    void unreadablePathThrows()
+    {
+        QFETCH(QString, relativePath);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        writeFileBytes(dir.filePath(QStringLiteral("plain")), QByteArray("x"));
+        int visits = 0;
+        QVERIFY_THROWS_EXCEPTION(ArchiveError,
+                                 scanRecords(dir.filePath(relativePath), 10, [&](const char *, qint64) {
+                                     ++visits;
+                                     return true;
+                                 }));
+        QCOMPARE(visits, 0);
+    }
+
+    void fileHeldByAnotherOpenThrows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        writeFileBytes(path, fileOf(3, 10));
+        RecordFile holder(10);
+        ApriArchivio(holder, path);
+        RecordFile::setLockWaitMs(0);
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, scanRecords(path, 10, [](const char *, qint64) { return true; }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRecordScan)
+#include "tst_recordscan.moc"
