@@ -1,0 +1,14 @@
+#pragma once
+// The one-line form of a deadline record that the list windows show, sort, print and compare.
+#include "deadlines/Scadenza.h"
+
+#include <QString>
+
+// Reason (40), "  Data: " date (10), "  Ora: " time (5), "  Contatto: " contact (24),
+// "  Tipo:  " type (24), "  € " and the amount: each value trimmed, then filled with blanks or
+// cut to its width, so the amount always starts at character 144 (index 143).
+QString RigaScadenza(const char *record);
+inline QString RigaScadenza(const TScadenza &record) { return RigaScadenza(record.data()); }
+
+// A value trimmed and then filled with blanks or cut to `width` characters.
+QString padOrCut(const QString &value, int width);
