@@ -53,10 +53,12 @@ public:
     static constexpr std::size_t FieldCount = N;
     static const std::array<FieldSpec, N> &layout() { return Layout; }
 
-    QString get(FieldEnum field) const
+    QString get(FieldEnum field) const { return get(m_bytes.data(), field); }
+    // A field read straight from a record's bytes, for scans that never copy the record.
+    static QString get(const char *bytes, FieldEnum field)
     {
         const FieldSpec &f = Layout[std::size_t(field)];
-        return FixedField::load(m_bytes.data(), f.offset, f.capacity);
+        return FixedField::load(bytes, f.offset, f.capacity);
     }
     void set(FieldEnum field, const QString &value)
     {

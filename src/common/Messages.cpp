@@ -64,4 +64,11 @@ void information(const QString &text) { dispatch(MsgKind::Information, text); }
 void notice(const QString &text) { dispatch(MsgKind::Notice, text); }
 bool question(const QString &text) { return dispatch(MsgKind::Question, text); }
 
+QString archiveAccessText()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di "
+                          "installazione del programma.");
+}
+
 }  // namespace Messages

@@ -19,4 +19,7 @@ void information(const QString &text);
 void notice(const QString &text);
 bool question(const QString &text);
 
+// What every window says when a record file cannot be opened, read or written.
+QString archiveAccessText();
+
 }  // namespace Messages

@@ -120,7 +120,7 @@ bool IsStrANumber(const QString &text)
     return true;
 }
 
-bool IsDate(const QString &text)
+QDate ToDate(const QString &text)
 {
     // Day and month take one or two digits and the year two or four digits, as the runtime's
     // conversion under "dd/mm/yyyy" does; a two-digit year falls in 2000-2099.
@@ -128,11 +128,15 @@ bool IsDate(const QString &text)
     int day = 0, month = 0, year = 0;
     if (parts.size() != 3 || !parseDigits(parts[0], 2, day) || !parseDigits(parts[1], 2, month)
         || !parseDigits(parts[2], 4, year) || parts[2].size() == 3)
-        return false;
+        return {};
     if (parts[2].size() <= 2)
         year += 2000;
-    return year >= 1 && QDate::isValid(year, month, day);
+    if (year < 1)
+        return {};
+    return QDate(year, month, day);  // invalid when the day does not exist
 }
+
+bool IsDate(const QString &text) { return ToDate(text).isValid(); }
 
 double Rounder(double value, int decimals)
 {

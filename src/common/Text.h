@@ -1,6 +1,7 @@
 #pragma once
 // Text routines shared by every window. Case changes touch only a-z/A-Z: accented letters keep
 // their case everywhere in the program.
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -21,6 +22,8 @@ QString MidStr(const QString &text, std::uint16_t start, std::uint16_t count);
 bool IsStrANumber(const QString &text);
 // True when text is a date that exists, written day/month/year.
 bool IsDate(const QString &text);
+// The date written day/month/year; an invalid date when the text is not one.
+QDate ToDate(const QString &text);
 double Rounder(double value, int decimals);
 // Normalises an amount typed with a decimal comma: at least two decimals, at most `decimals`.
 QString FormatImporto(const QString &text, int decimals);

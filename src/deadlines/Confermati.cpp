@@ -1,10 +1,12 @@
 #include "deadlines/Confermati.h"
 
-#include "common/WindowKit.h"
-
 TfrmConfermati *frmConfermati = nullptr;
+QString TfrmConfermati::LastSearch;
 
-TfrmConfermati::TfrmConfermati(QWidget *owner) : QDialog(owner)
+TfrmConfermati::TfrmConfermati(QWidget *owner)
+    : StateListWindow({QStringLiteral(" Riepilogo impegni non assolti"),
+                       QStringLiteral(":/images/lista_confermati.svg"),
+                       QStringLiteral("Riepilogo impegni non assolti"), &LastSearch},
+                      StateList::Confermati, owner)
 {
-    WindowKit::setupFixedWindow(this, QStringLiteral(" Riepilogo impegni non assolti"), QSize(862, 560));
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "deadlines/DeadlineList.h"
 
-class TfrmConfermati : public QDialog {
+class TfrmConfermati : public StateListWindow {
     Q_OBJECT
 public:
     explicit TfrmConfermati(QWidget *owner = nullptr);
+    static QString LastSearch;
 };
 
 extern TfrmConfermati *frmConfermati;

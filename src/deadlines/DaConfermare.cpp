@@ -1,10 +1,12 @@
 #include "deadlines/DaConfermare.h"
 
-#include "common/WindowKit.h"
-
 TfrmDaConfermare *frmDaConfermare = nullptr;
+QString TfrmDaConfermare::LastSearch;
 
-TfrmDaConfermare::TfrmDaConfermare(QWidget *owner) : QDialog(owner)
+TfrmDaConfermare::TfrmDaConfermare(QWidget *owner)
+    : StateListWindow({QStringLiteral(" Riepilogo appuntamenti da confermare"),
+                       QStringLiteral(":/images/lista_daconfermare.svg"),
+                       QStringLiteral("Riepilogo appuntamenti da confermare"), &LastSearch},
+                      StateList::DaConfermare, owner)
 {
-    WindowKit::setupFixedWindow(this, QStringLiteral(" Riepilogo appuntamenti da confermare"), QSize(862, 560));
 }

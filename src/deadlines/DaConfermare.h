@@ -1,10 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "deadlines/DeadlineList.h"
 
-class TfrmDaConfermare : public QDialog {
+class TfrmDaConfermare : public StateListWindow {
     Q_OBJECT
 public:
     explicit TfrmDaConfermare(QWidget *owner = nullptr);
+    static QString LastSearch;
 };
 
 extern TfrmDaConfermare *frmDaConfermare;

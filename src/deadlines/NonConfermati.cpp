@@ -1,10 +1,12 @@
 #include "deadlines/NonConfermati.h"
 
-#include "common/WindowKit.h"
-
 TfrmNonConfermati *frmNonConfermati = nullptr;
+QString TfrmNonConfermati::LastSearch;
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget *owner) : QDialog(owner)
+TfrmNonConfermati::TfrmNonConfermati(QWidget *owner)
+    : StateListWindow({QStringLiteral(" Riepilogo impegni scaduti e non assolti"),
+                       QStringLiteral(":/images/lista_nonconfermati.svg"),
+                       QStringLiteral("Riepilogo impegni scaduti e non assolti"), &LastSearch},
+                      StateList::NonConfermati, owner)
 {
-    WindowKit::setupFixedWindow(this, QStringLiteral(" Riepilogo impegni scaduti e non assolti"), QSize(862, 560));
 }

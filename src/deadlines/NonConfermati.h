@@ -1,10 +1,11 @@
 #pragma once
-#include <QDialog>
+#include "deadlines/DeadlineList.h"
 
-class TfrmNonConfermati : public QDialog {
+class TfrmNonConfermati : public StateListWindow {
     Q_OBJECT
 public:
     explicit TfrmNonConfermati(QWidget *owner = nullptr);
+    static QString LastSearch;
 };
 
 extern TfrmNonConfermati *frmNonConfermati;

@@ -780,3 +780,5 @@ void TfrmTermario::cmdImportaClick() { previewScheda(this, deadlineCard(cardFiel
 void TfrmTermario::cmdGuidaClick() { showTermarioHelp(this); }
 
 void TfrmTermario::cmdEsciClick() { close(); }
+
+QString TfrmTermario::archivePath() const { return Trim(lblFile->text()); }

@@ -25,6 +25,9 @@ public:
     // stays the caller's: a list window reads into its own buffer, and this window's buffer
     // keeps the last record this window read or wrote.
     void loadRecord(const TScadenza &record, qint64 number);
+    // The archive of the year on screen, as the year prompt set it: the file the list, search
+    // and export windows read.
+    QString archivePath() const;
 
     // State kept in labels: the archive path (hidden), the year, the record number on screen
     // (empty for a new record), and the date and time composed by the last save (hidden).

@@ -1,5 +1,8 @@
 #include "shell/Windows.h"
 
+#include "common/Help.h"
+#include "common/Home.h"
+#include "common/WindowKit.h"
 #include "contacts/AllegaCartella.h"
 #include "contacts/Clienti.h"
 #include "contacts/ExpClienti.h"
@@ -21,6 +24,7 @@
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
+#include "shell/HelpTopics.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
@@ -95,6 +99,14 @@ void registerAll()
 void createWindows()
 {
     registerAll();
+    Help::setShower([](QWidget *owner, const QString &topic) {
+        const HelpTopic help = helpTopic(topic);
+        showHelp(owner, help.title, help.text());
+    });
+    Home::setReturn([](QWidget *current) {
+        if (frmAvvio)
+            WindowKit::handOver(frmAvvio, current);
+    });
     for (const auto &slot : windowSlots())
         slot(true);
 }

@@ -1,0 +1,46 @@
+#pragma once
+// The cells of a grid window as a model: string cells, read-only or editable by column. What is
+// typed into an editable cell stays in the model, for an export from the same window, and never
+// reaches the archive.
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+struct GridColumn {
+    QString name;     // colNum, colData, ...
+    QString header;   // the title over the column, also the export's
+    int width;        // on screen
+    int exportWidth;  // in the export's header cell (column 0, "N.", is never exported)
+    bool editable;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // A new grid, and a grid whose file holds no record, shows this many empty rows.
+    static constexpr int EmptyRows = 10;
+
+    explicit GridModel(QList<GridColumn> columns, QObject *parent = nullptr);
+
+    const QList<GridColumn> &columns() const { return m_columns; }
+    QString cell(int row, int column) const;
+
+    // Replaces every row: `rows` rows whose cells, row after row, are `cells` (missing cells
+    // are empty).
+    void setCells(int rows, QList<QString> cells);
+    // Reorders the rows so that `column`'s texts ascend, compared by the locale ignoring letter
+    // case; every other cell moves with its row.
+    void sortRows(int column);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<GridColumn> m_columns;
+    int m_rows = 0;
+    QList<QString> m_cells;  // row after row
+};

@@ -1,0 +1,121 @@
+#include "common/GridWindow.h"
+
+#include "common/ExcelExport.h"
+#include "common/Help.h"
+#include "common/PointerHints.h"
+#include "common/WindowKit.h"
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+const QSize kWindowSize(862, 560);
+constexpr int kRowHeight = 21;
+
+QToolButton *makeButton(QWidget *parent, const char *name, const char *caption, const char *image,
+                        QPoint at)
+{
+    QToolButton *button = WindowKit::makeCaptionedButton(
+        parent, QString::fromLatin1(name), QString::fromUtf8(caption),
+        QStringLiteral(":/images/%1.svg").arg(QString::fromLatin1(image)), QSize(84, 64));
+    button->move(at);
+    return button;
+}
+
+}  // namespace
+
+GridWindow::GridWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
+{
+    WindowKit::setupFixedWindow(this, kind.caption, kWindowSize);
+    setProperty("gridWindow", true);  // the style file gives every grid window one look
+    m_grid = new GridModel(kind.columns, this);
+    createControls();
+    setUpPointerHints();
+}
+
+void GridWindow::createControls()
+{
+    panContainer = new QFrame(this);
+    panContainer->setObjectName(QStringLiteral("panContainer"));
+    panContainer->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+    QWidget *panel = panContainer;
+
+    imgLogo = WindowKit::makePicture(panel, QStringLiteral("imgLogo"), m_kind.caption.trimmed(),
+                                     m_kind.banner, QRect(0, 0, 862, 70));
+    icoHand = WindowKit::makePicture(panel, QStringLiteral("icoHand"), QStringLiteral("Mano"),
+                                     QStringLiteral(":/images/griglia_mano.svg"), QRect(20, 86, 40, 40));
+    cmdEsporta = makeButton(panel, "cmdEsporta", "Esporta", "termario_esporta", QPoint(66, 74));
+    cmdGuida = makeButton(panel, "cmdGuida", "Guida", "termario_guida", QPoint(678, 74));
+    cmdEsci = makeButton(panel, "cmdEsci", "Esci", "termario_esci", QPoint(768, 74));
+
+    grdRecords = new QTableView(panel);
+    grdRecords->setObjectName(QStringLiteral("grdRecords"));
+    grdRecords->setAccessibleName(m_kind.caption.trimmed());
+    grdRecords->setGeometry(10, 146, 842, 378);
+    grdRecords->setModel(m_grid);
+    grdRecords->setAlternatingRowColors(true);
+    grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                | QAbstractItemView::AnyKeyPressed);
+    grdRecords->verticalHeader()->hide();
+    grdRecords->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdRecords->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    grdRecords->horizontalHeader()->setHighlightSections(false);
+    if (auto *corner = grdRecords->findChild<QAbstractButton *>())  // the select-all corner
+        corner->setAccessibleName(QStringLiteral("Seleziona tutte le celle"));
+    for (int column = 0; column < m_kind.columns.size(); ++column)
+        grdRecords->setColumnWidth(column, m_kind.columns.at(column).width);
+
+    shpInfo = new QFrame(panel);
+    shpInfo->setObjectName(QStringLiteral("shpInfo"));
+    shpInfo->setGeometry(0, 532, 862, 28);
+    panInfo = WindowKit::makeLabel(shpInfo, QStringLiteral("panInfo"),
+                                   QStringLiteral("Esportazione archivio in Microsoft Excel."),
+                                   QRect(12, 4, 838, 20));
+
+    connect(cmdEsporta, &QToolButton::clicked, this, &GridWindow::cmdEsportaClick);
+    connect(cmdGuida, &QToolButton::clicked, this, &GridWindow::cmdGuidaClick);
+    connect(cmdEsci, &QToolButton::clicked, this, &GridWindow::cmdEsciClick);
+}
+
+void GridWindow::setUpPointerHints()
+{
+    PointerHints::setHint(cmdEsporta, panInfo, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    PointerHints::setHint(cmdGuida, panInfo,
+                          QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+    PointerHints::setHint(cmdEsci, panInfo, QStringLiteral("Esci da questo ambiente di lavoro."));
+    for (QWidget *background : {static_cast<QWidget *>(this), static_cast<QWidget *>(panContainer),
+                                static_cast<QWidget *>(shpInfo), static_cast<QWidget *>(imgLogo),
+                                static_cast<QWidget *>(grdRecords->viewport())})
+        PointerHints::clearOver(background, panInfo);
+}
+
+QList<ExcelHeader> GridWindow::exportHeaders() const
+{
+    QList<ExcelHeader> headers;
+    for (qsizetype column = 1; column < m_kind.columns.size(); ++column)
+        headers.append({m_kind.columns.at(column).header, m_kind.columns.at(column).exportWidth});
+    return headers;
+}
+
+void GridWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())  // a restore after minimising keeps the grid and its edits
+        fillGrid();
+}
+
+void GridWindow::cmdEsportaClick()
+{
+    EsportaExcel(m_kind.exportFile, m_kind.exportSheet, exportHeaders(), *m_grid);
+}
+
+void GridWindow::cmdGuidaClick() { Help::show(this, m_kind.helpTopic); }
+
+void GridWindow::cmdEsciClick() { close(); }

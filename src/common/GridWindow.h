@@ -1,0 +1,58 @@
+#pragma once
+// The grid window: records of a file shown as a grid of texts, exported to a spreadsheet file.
+// A window kind gives its caption, banner, columns, export file and sheet, help topic and how
+// it fills the grid.
+#include "common/ExcelWriter.h"
+#include "common/GridModel.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QTableView;
+class QToolButton;
+
+class GridWindow : public QDialog {
+    Q_OBJECT
+public:
+    QFrame *panContainer;
+    QLabel *imgLogo;
+    QLabel *icoHand;
+    QToolButton *cmdEsporta;
+    QToolButton *cmdGuida;
+    QToolButton *cmdEsci;
+    QTableView *grdRecords;
+    QFrame *shpInfo;
+    QLabel *panInfo;  // status line
+
+    GridModel *grid() const { return m_grid; }
+
+public slots:
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+protected:
+    struct Kind {
+        QString caption;
+        QString banner;  // picture resource
+        QList<GridColumn> columns;
+        QString exportFile;
+        QString exportSheet;
+        QString helpTopic;
+    };
+    GridWindow(const Kind &kind, QWidget *owner);
+
+    // Fills the grid when the window is shown.
+    virtual void fillGrid() = 0;
+
+    void showEvent(QShowEvent *event) override;  // FormShow
+
+private:
+    void createControls();
+    void setUpPointerHints();
+    QList<ExcelHeader> exportHeaders() const;
+
+    Kind m_kind;
+    GridModel *m_grid;
+};
