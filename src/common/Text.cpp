@@ -140,6 +140,10 @@ bool IsDate(const QString &text) { return ToDate(text).isValid(); }
 
 double Rounder(double value, int decimals)
 {
+    // Halves go away from zero: a negative value is the mirror of its positive, so that -1
+    // stays -1 (trunc(-10000 + 0.5) would make it -0.9999).
+    if (value < 0)
+        return -Rounder(-value, decimals);
     double factor = 1;
     for (int i = 0; i < decimals; ++i)
         factor *= 10;

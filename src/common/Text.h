@@ -24,6 +24,7 @@ bool IsStrANumber(const QString &text);
 bool IsDate(const QString &text);
 // The date written day/month/year; an invalid date when the text is not one.
 QDate ToDate(const QString &text);
+// Rounds to `decimals` places, halves up; a negative value rounds as the mirror of its positive.
 double Rounder(double value, int decimals);
 // Normalises an amount typed with a decimal comma: at least two decimals, at most `decimals`.
 QString FormatImporto(const QString &text, int decimals);

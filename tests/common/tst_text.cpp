@@ -164,6 +164,11 @@ private slots:
         QTest::newRow("four decimals") << 12.34567 << 4 << 12.3457;
         QTest::newRow("tiny becomes zero") << 0.00004 << 4 << 0.0;
         QTest::newRow("one decimal half") << 0.25 << 1 << 0.3;
+        // A negative value is the mirror of its positive.
+        QTest::newRow("negative whole stays") << -1.0 << 4 << -1.0;
+        QTest::newRow("negative half goes away from zero") << -2.5 << 0 << -3.0;
+        QTest::newRow("negative below half") << -2.49 << 0 << -2.0;
+        QTest::newRow("negative four decimals") << -12.34567 << 4 << -12.3457;
     }
     void rounder()
     {
@@ -208,6 +213,9 @@ private slots:
                                                     << QStringLiteral("1234567890,1235");
         QTest::newRow("sixteenth digit rounded away") << QStringLiteral("12345678901234,56") << 4
                                                       << QStringLiteral("12345678901234,60");
+        QTest::newRow("negative whole") << QStringLiteral("-1") << 4 << QStringLiteral("-1,00");
+        QTest::newRow("negative decimals stay") << QStringLiteral("-0,4004") << 4 << QStringLiteral("-0,4004");
+        QTest::newRow("negative rounds to zero") << QStringLiteral("-0,00004") << 4 << QStringLiteral("0,00");
         QTest::newRow("leading zeros") << QStringLiteral("007,5") << 2 << QStringLiteral("7,50");
         QTest::newRow("fraction only") << QStringLiteral(",5") << 2 << QStringLiteral("0,50");
         QTest::newRow("small plain value") << QStringLiteral("0,0005") << 4 << QStringLiteral("0,0005");
