@@ -1,7 +1,13 @@
 #include "common/WindowKit.h"
 
+#include "common/Text.h"
+#include "common/TypingLimit.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QKeyEvent>
@@ -10,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +40,10 @@ private:
 
 class DigitsOnlyFilter : public QObject {
 public:
-    DigitsOnlyFilter(QObject *parent, QString extra) : QObject(parent), m_extra(std::move(extra)) {}
+    DigitsOnlyFilter(QObject *parent, QString allowed)
+        : QObject(parent), m_allowed(std::move(allowed))
+    {
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -49,13 +59,76 @@ protected:
             break;
         }
         const QString text = key->text();
-        const bool allowed = text.size() == 1
-                             && ((text[0] >= u'0' && text[0] <= u'9') || m_extra.contains(text[0]));
-        return !allowed;  // discard every other key
+        return !(text.size() == 1 && m_allowed.contains(text[0]));  // discard every other key
     }
 
 private:
-    QString m_extra;
+    QString m_allowed;
+};
+
+// The keys of a pick-only drop-down; the box itself opens its list on Alt+Down and F4.
+class PickOnlyFilter : public QObject {
+public:
+    explicit PickOnlyFilter(QComboBox *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (WindowKit::isLeavingBox(event)) {
+            if (itemIndex() < 0)
+                m_box->setEditText(QString());
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        switch (key->key()) {
+        case Qt::Key_Return: case Qt::Key_Enter:
+            return false;
+        case Qt::Key_F4:
+            return key->modifiers() != Qt::NoModifier;
+        case Qt::Key_Down:
+            if (alt)
+                return false;
+            pick(key->key());
+            return true;
+        case Qt::Key_Up: case Qt::Key_Home: case Qt::Key_End:
+            if (!alt)
+                pick(key->key());
+            return true;
+        default:
+            return true;  // no typing
+        }
+    }
+
+private:
+    // The item the box shows, -1 when its text is none of them.
+    int itemIndex() const
+    {
+        return m_box->findText(Text::Trim(m_box->currentText()),
+                               Qt::MatchExactly | Qt::MatchCaseSensitive);
+    }
+
+    // Up and Down move to the neighbouring item, from a text that is no item to the first one;
+    // Home and End go to the first and the last item.
+    void pick(int key)
+    {
+        const int last = m_box->count() - 1;
+        if (last < 0)
+            return;
+        const int current = itemIndex();
+        int target = 0;
+        if (key == Qt::Key_End)
+            target = last;
+        else if (key == Qt::Key_Down && current >= 0)
+            target = std::min(current + 1, last);
+        else if (key == Qt::Key_Up && current >= 0)
+            target = std::max(current - 1, 0);
+        m_box->setCurrentIndex(target);
+    }
+
+    QComboBox *m_box;
 };
 
 QLabel *newPicture(QWidget *parent, const QString &objectName, const QString &caption,
@@ -137,7 +210,29 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 
 void allowDigitsOnly(QLineEdit *edit, const QString &extra)
 {
-    edit->installEventFilter(new DigitsOnlyFilter(edit, extra));
+    const QString allowed = QStringLiteral("0123456789") + extra;
+    edit->installEventFilter(new DigitsOnlyFilter(edit, allowed));
+    limitCharacters(edit, allowed);  // what reaches the box other than by a key
+}
+
+QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const QStringList &items,
+                             const QRect &geometry)
+{
+    // Editable, so that it can show a text that is none of its items (a record written
+    // elsewhere); read-only, so that nothing but the program writes that text.
+    auto *box = new QComboBox(parent);
+    box->setObjectName(objectName);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setReadOnly(true);
+    // The box matches its text to an item on its own when its list opens: letter case counts
+    // there as it does when the box is left.
+    if (QCompleter *completer = box->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+    box->addItems(items);
+    box->setGeometry(geometry);
+    box->installEventFilter(new PickOnlyFilter(box));
+    return box;
 }
 
 bool isReturnKey(const QEvent *event)
@@ -146,6 +241,24 @@ bool isReturnKey(const QEvent *event)
         return false;
     const int key = static_cast<const QKeyEvent *>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool isLeavingBox(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // Opening a drop-down list takes the focus twice: for the list (a popup reason), then for
+    // the view inside it (an ordinary reason, while the popup is open). It comes back when the
+    // list closes.
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+           && !QApplication::activePopupWidget();
+}
+
+void setTextFromStart(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry)

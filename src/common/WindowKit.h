@@ -1,10 +1,12 @@
 #pragma once
-// Small pieces every window uses: window frames, hand-over, focus frames, key filters, labels,
-// pictures and picture buttons.
+// Small pieces every window uses: window frames, hand-over, focus frames, key filters, pick-only
+// drop-downs, labels, pictures and picture buttons.
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QEvent;
 class QFrame;
 class QLabel;
@@ -29,19 +31,35 @@ void handOver(QWidget *target, QWidget *current);
 // A coloured frame around `edit`, visible exactly while the edit has the focus.
 QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour = Qt::yellow);
 
-// Lets through only Return, Backspace, Delete, Left, Right and the digits (and `extra`).
+// A digits-only box: its keys are only Return, Backspace, Delete, Left, Right and the digits
+// (and the characters of `extra`); every other key is discarded. Text that the user pastes,
+// middle-click pastes or drops in holds to the same characters, or is refused whole.
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
+
+// A drop-down whose value can only be picked from its list: no text can be typed, pasted or
+// dropped into it. Alt+Down and F4 open the list, Up, Down, Home and End pick from it, Return is
+// left to the window (it moves the focus along) and every other key is discarded. A text that is
+// not one of its items, letter case included, is cleared when the box is left.
+QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const QStringList &items,
+                             const QRect &geometry);
 
 // True for a key press of Return or of the keypad's Enter.
 bool isReturnKey(const QEvent *event);
+// True for a focus loss that leaves the box: not the one that opening a drop-down list or
+// switching to another window causes.
+bool isLeavingBox(const QEvent *event);
+
+// Puts a text of the program's into an edit box showing its start: setText alone leaves the
+// cursor at the end, which scrolls a long text to its tail.
+void setTextFromStart(QLineEdit *edit, const QString &text);
 
 // A label with a text, placed at `geometry`.
 QLabel *makeLabel(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry);
 // A label that is never shown: it only carries a window's state in its text.
 QLabel *makeStateLabel(QWidget *parent, const QString &objectName, const QString &text = {});
 
-// A picture: an SVG of the resources drawn at `size`, read by assistive tools as `caption`.
-// This form has a fixed size, for a layout to place it.
+// A picture: an SVG of the resources drawn at `size` when it is first painted, read by assistive
+// tools as `caption`. This form has a fixed size, for a layout to place it.
 QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
                     const QString &resource, QSize size);
 // The same picture placed at `geometry`.
@@ -53,6 +71,7 @@ QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QS
                             const QRect &geometry);
 
 // A flat picture button that never takes the keyboard focus; `caption` is its accessible name.
+// Its picture too is drawn when it is first painted.
 QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const QString &caption,
                                const QString &iconResource, QSize size);
 // A picture button of a tool bar: its icon with the caption written under it.

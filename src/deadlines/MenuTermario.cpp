@@ -50,6 +50,13 @@ QToolButton:pressed { background: #C9E4E4; }
 
 QString imageOf(const QString &name) { return QStringLiteral(":/images/%1.svg").arg(name); }
 
+// The year names a file in the data folder, so only four digits may reach it, however the text
+// got into the box. 0000 is refused too: no date of that year can ever be saved.
+bool isArchiveYear(const QString &text)
+{
+    return text.size() == 4 && IsStrANumber(text) && text != QLatin1String("0000");
+}
+
 QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &text,
                            const QString &image, QPoint at)
 {
@@ -97,8 +104,6 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
     txtAnnoPreventivi->setObjectName(QStringLiteral("txtAnnoPreventivi"));
     txtAnnoPreventivi->setGeometry(74, 62, 100, 34);
     txtAnnoPreventivi->setAlignment(Qt::AlignCenter);
-    txtAnnoPreventivi->setContextMenuPolicy(Qt::NoContextMenu);
-    txtAnnoPreventivi->setAcceptDrops(false);
     titAnnoPreventivi->setBuddy(txtAnnoPreventivi);
     btnApriPreventivi = WindowKit::makeTextButton(yearBox, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"),
                                                   QRect(196, 62, 120, 34));
@@ -147,7 +152,7 @@ bool TfrmMenuTermario::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmMenuTermario::btnApriPreventiviClick()
 {
-    if (txtAnnoPreventivi->text().size() != 4) {
+    if (!isArchiveYear(txtAnnoPreventivi->text())) {
         Messages::warning(QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         txtAnnoPreventivi->setFocus();
         return;

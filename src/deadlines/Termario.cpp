@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -113,18 +112,12 @@ QLineEdit *edit(QWidget *parent, const QString &name, const QString &label, int 
     return box;
 }
 
-// A drop-down edit whose value can only be picked from its list.
+// A drop-down edit whose value can only be picked from its list, with its caption above it.
 QComboBox *dropDown(QWidget *parent, const QString &name, const QString &label,
                     const QStringList &items, QRect geometry)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
+    QComboBox *box = WindowKit::makePickOnlyCombo(parent, name, items, geometry);
     box->setMaxVisibleItems(12);
-    box->lineEdit()->setReadOnly(true);  // no typing, pasting or dropping text into it
-    box->setGeometry(geometry);
     caption(parent, label, QRect(geometry.x(), geometry.y() - 20, geometry.width() + 20, 18))
         ->setBuddy(box);
     return box;
@@ -170,7 +163,7 @@ void setTextOf(QWidget *control, const QString &text)
     if (auto *box = qobject_cast<QComboBox *>(control))
         box->setEditText(text);
     else if (auto *box = qobject_cast<QLineEdit *>(control))
-        box->setText(text);
+        WindowKit::setTextFromStart(box, text);
     else
         static_cast<QLabel *>(control)->setText(text);
 }
@@ -181,15 +174,6 @@ void clearSelectedItem(QComboBox *box)
     const QString text = box->currentText();
     box->setCurrentIndex(-1);
     box->setEditText(text);
-}
-
-bool isItemOf(const QComboBox *box, const QString &text)
-{
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i) == text)
-            return true;
-    }
-    return false;
 }
 
 void applyFlag(QCheckBox *box, FixedField::Flag flag)
@@ -453,11 +437,6 @@ void TfrmTermario::setUpEntryBoxes()
 
     WindowKit::allowDigitsOnly(txtAvviso);
     WindowKit::allowDigitsOnly(txtCosto, QStringLiteral(","));
-    for (QLineEdit *digits : {txtAvviso, txtCosto}) {
-        // Pasting or dropping text would get round the key filter.
-        digits->setContextMenuPolicy(Qt::NoContextMenu);
-        digits->setAcceptDrops(false);
-    }
 
     // Installed after the digit filters, so this window sees Return first.
     for (QWidget *box : m_returnChain)
@@ -521,8 +500,7 @@ bool TfrmTermario::eventFilter(QObject *watched, QEvent *event)
             m_returnChain[(index + 1) % m_returnChain.size()]->setFocus();
             return true;
         }
-        // Day, month, hour and minutes are picked from their lists, never typed.
-        return qobject_cast<QComboBox *>(box) != nullptr;
+        break;
     case QEvent::KeyRelease:
         if (box == txtCodFisc) {
             const QString upper = Text::UpperAZ(Trim(txtCodFisc->text()));
@@ -533,28 +511,19 @@ bool TfrmTermario::eventFilter(QObject *watched, QEvent *event)
             }
         }
         break;
-    case QEvent::FocusOut: {
-        // Opening a list or switching to another program does not leave the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            leaveBox(box);
+    case QEvent::FocusOut:
+        if (box == txtCosto && WindowKit::isLeavingBox(event))
+            normaliseAmount();
         break;
-    }
     default:
         break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmTermario::leaveBox(QWidget *box)
-{
-    if (auto *list = qobject_cast<QComboBox *>(box)) {
-        if (!isItemOf(list, Trim(list->currentText())))
-            list->setEditText(QString());
-    } else if (box == txtCosto) {
-        txtCosto->setText(FormatImporto(txtCosto->text(), 4));
-    }
-}
+// The amount as the program writes it back, on leaving its box and on saving: whatever was
+// typed, a save never stores an amount that cannot be read back ("1,2,3" or ",").
+void TfrmTermario::normaliseAmount() { txtCosto->setText(FormatImporto(txtCosto->text(), 4)); }
 
 void TfrmTermario::resetDateAndTime()
 {
@@ -586,8 +555,7 @@ void TfrmTermario::cmdSalvaClick()
 {
     for (QComboBox *box : dropDowns())
         clearSelectedItem(box);
-    if (Trim(txtCosto->text()).isEmpty())
-        txtCosto->setText(QStringLiteral("0,00"));
+    normaliseAmount();
 
     const ScadenzaRules::SaveCheck check = ScadenzaRules::checkSave(
         {txtGiorno->currentText(), txtMese->currentText(), txtOreApp->currentText(),

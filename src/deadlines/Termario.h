@@ -86,8 +86,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;    // FormShow
     void closeEvent(QCloseEvent *event) override;  // FormClose
-    // The entry boxes' key handlers (Return chain, key filters, upper-casing) and their
-    // leave-the-box rules.
+    // The entry boxes' Return chain, the fiscal code's upper-casing and the amount's
+    // normalisation on leaving its box.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -126,7 +126,7 @@ private:
     QList<QComboBox *> dropDowns() const;
     QList<std::pair<ScadenzaField, QWidget *>> fieldControls() const;
     DeadlineCardFields cardFields() const;
-    void leaveBox(QWidget *box);
+    void normaliseAmount();
 
     TScadenza m_scheda;    // the record buffer: the last record read or written
     qint64 m_indice = 0;   // working index of the record being read or written

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -121,7 +122,8 @@ void ValidatorWindow::btnChiudiClick() { reject(); }
 void ValidatorWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    m_entry->setFocus();
+    if (!event->spontaneous())  // not when the window system restores it
+        m_entry->setFocus();
 }
 
 bool ValidatorWindow::eventFilter(QObject *watched, QEvent *event)

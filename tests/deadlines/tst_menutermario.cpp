@@ -12,6 +12,7 @@
 #include "shell/Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,17 +89,22 @@ private slots:
         QVERIFY(m_messages->messages.isEmpty());
     }
 
-    void apriRefusesAYearOfOtherThanFourCharacters_data()
+    // Only four digits open a year, 0000 excepted, whatever put the text in the box.
+    void apriRefusesAYearOtherThanFourDigits_data()
     {
         QTest::addColumn<QString>("year");
         QTest::newRow("empty") << "";
         QTest::newRow("one digit") << "7";
         QTest::newRow("three digits") << "203";
+        QTest::newRow("year zero") << "0000";
+        QTest::newRow("a path") << "../Z";
+        QTest::newRow("a blank") << " 203";
+        QTest::newRow("other digits") << QString::fromUtf8("２０３１");
     }
-    void apriRefusesAYearOfOtherThanFourCharacters()
+    void apriRefusesAYearOtherThanFourDigits()
     {
         QFETCH(QString, year);
-        typeYear(year);
+        w()->txtAnnoPreventivi->setText(year);
         QTest::mouseClick(w()->btnApriPreventivi, Qt::LeftButton);
         QCOMPARE(m_messages->messages,
                  (QList<RecordedMessage>{
@@ -115,7 +121,8 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::newRow("proposed year") << "";
         QTest::newRow("typed year") << "2027";
-        QTest::newRow("no range check") << "0000";
+        QTest::newRow("first year") << "0001";
+        QTest::newRow("last year") << "9999";
     }
     void apriPointsTheEditorAtTheYear()
     {
@@ -139,6 +146,42 @@ private slots:
         QCOMPARE(frmTermario->lblPosizione->text(), QString());  // the editor starts a new record
         QVERIFY(dataFolderFiles().isEmpty());                    // the archive is not created
         QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    // Text that reaches the year other than by a key holds to the digits and the limit.
+    void pastedYearHoldsToTheDigits_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a path") << "../Z" << "";
+        QTest::newRow("digits and a letter") << "203a" << "";
+        QTest::newRow("a year") << "2027" << "2027";
+        QTest::newRow("too many digits") << "202789" << "2027";
+    }
+    void pastedYearHoldsToTheDigits()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        const bool middleClick = clipboard->supportsSelection();
+        w()->txtAnnoPreventivi->clear();
+        if (middleClick) {
+            clipboard->setText(pasted, QClipboard::Selection);
+            QTest::mouseClick(w()->txtAnnoPreventivi, Qt::MiddleButton);
+        } else {
+            clipboard->setText(pasted);
+            w()->txtAnnoPreventivi->paste();
+        }
+        QCOMPARE(w()->txtAnnoPreventivi->text(), shown);
+    }
+
+    void restoringThePromptKeepsTheTypedYear()
+    {
+        typeYear(QStringLiteral("1999"));
+        const Qt::WindowStates state = w()->windowState();
+        w()->setWindowState(state | Qt::WindowMinimized);
+        w()->setWindowState(state);
+        QCOMPARE(w()->txtAnnoPreventivi->text(), QStringLiteral("1999"));
     }
 
     void leavingWithoutAYearGoesHome_data()

@@ -11,7 +11,9 @@
 #include "shell/Windows.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
@@ -354,14 +356,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
         QTest::newRow("typed and left") << "12,5" << true << "12,50" << "12,50";
-        QTest::newRow("saved without leaving") << "12,5" << false << "12,5" << "12,5";
-        QTest::newRow("letters are not typed") << "1a2,b5" << false << "12,5" << "12,5";
+        // A save normalises the amount as leaving its box does.
+        QTest::newRow("saved without leaving") << "12,5" << false << "12,50" << "12,50";
+        QTest::newRow("letters are not typed") << "1a2,b5" << false << "12,50" << "12,50";
         QTest::newRow("empty") << "" << false << "0,00" << "0,00";
         QTest::newRow("empty and left") << "" << true << "0,00" << "0,00";
         QTest::newRow("not a number") << "1,2,3" << true << "0,00" << "0,00";
+        QTest::newRow("not a number, saved without leaving") << "1,2,3" << false << "0,00" << "0,00";
+        QTest::newRow("comma alone, saved without leaving") << "," << false << "0,00" << "0,00";
         QTest::newRow("four decimals at most") << "12,34567" << true << "12,3457" << "12,3457";
         QTest::newRow("fifteen digits") << "123456789012345" << true << "123456789012345,00" << "123456789012345";
-        QTest::newRow("typing stops at fifteen") << "12345678901234567" << false << "123456789012345"
+        QTest::newRow("typing stops at fifteen") << "12345678901234567" << false << "123456789012345,00"
                                                  << "123456789012345";
     }
     void amounts()
@@ -585,12 +590,110 @@ private slots:
         auto *list = w()->findChild<QComboBox *>(box);
         list->setFocus();
         list->setEditText(text);
-        QTest::keyClicks(list, QStringLiteral("12a"));
-        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClicks(list, QStringLiteral("12a "));
         QTest::keyClick(list, Qt::Key_Backspace);
+        QTest::keyClick(list, Qt::Key_Delete);
         QCOMPARE(list->currentText(), text);
         w()->txtNote->setFocus();
         QCOMPARE(list->currentText(), afterLeaving);
+    }
+
+    // Without a mouse: the four lists pick from the keyboard and Return walks on to the boxes.
+    void dateAndTimeArePickedFromTheKeyboard()
+    {
+        QCOMPARE(focusName(), QStringLiteral("txtGiorno"));
+        for (int i = 0; i < 15; ++i)  // from an empty day to 01, then on to 15
+            QTest::keyClick(w()->txtGiorno, Qt::Key_Down);
+        QTest::keyClick(w()->txtGiorno, Qt::Key_Return);
+        QTest::keyClick(w()->txtMese, Qt::Key_End);
+        QTest::keyClick(w()->txtMese, Qt::Key_Up);
+        QTest::keyClick(w()->txtMese, Qt::Key_Return);
+        QTest::keyClick(w()->txtOreApp, Qt::Key_End);
+        QTest::keyClick(w()->txtOreApp, Qt::Key_Home);
+        QTest::keyClick(w()->txtOreApp, Qt::Key_Down);
+        QTest::keyClick(w()->txtOreApp, Qt::Key_Return);
+
+        // F4 opens the list; Escape closes it and leaves the box as it was.
+        QTest::keyClick(w()->txtMinutiApp, Qt::Key_F4);
+        QTRY_VERIFY(w()->txtMinutiApp->view()->isVisible());
+        QTest::keyClick(w()->txtMinutiApp->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!w()->txtMinutiApp->view()->isVisible());
+        QTRY_COMPARE(focusName(), QStringLiteral("txtMinutiApp"));
+        QCOMPARE(w()->txtMinutiApp->currentText(), QStringLiteral("00"));
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(w()->txtMinutiApp, Qt::Key_Down);
+        QTest::keyClick(w()->txtMinutiApp, Qt::Key_Return);
+        QCOMPARE(focusName(), QStringLiteral("txtAvviso"));
+
+        w()->txtAvviso->setText(QStringLiteral("7"));
+        w()->txtDettagli->setText(QStringLiteral("Rinnovo polizza"));
+        w()->txtPagatore->setText(QStringLiteral("Rossi Mario"));
+        click(w()->cmdSalva);
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Information, kSaved}}));
+        QCOMPARE(fieldAt(storedRecordAt(1), 19, 10), QStringLiteral("15/11/2026"));
+        QCOMPARE(fieldAt(storedRecordAt(1), 36, 5), QStringLiteral("01:30"));
+    }
+
+    // What gets into the notice and amount boxes other than by a key holds to their characters.
+    void digitBoxesRefusePastedText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("notice, a path") << "txtAvviso" << "../Z" << "";
+        QTest::newRow("notice, digits") << "txtAvviso" << "12" << "12";
+        QTest::newRow("amount, a sign") << "txtCosto" << "-0,4004" << "";
+        QTest::newRow("amount, digits and comma") << "txtCosto" << "0,4004" << "0,4004";
+    }
+    void digitBoxesRefusePastedText()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        auto *edit = w()->findChild<QLineEdit *>(box);
+        edit->setFocus();
+        edit->clear();
+        QApplication::clipboard()->setText(pasted);
+        edit->paste();
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // A negative amount written elsewhere keeps its value through every leave of its box.
+    void aNegativeAmountLoadedIsKept()
+    {
+        TScadenza record;
+        record.set(ScadenzaField::Costo, QStringLiteral("-1"));
+        w()->loadRecord(record, 1);
+        for (int leave = 0; leave < 2; ++leave) {
+            w()->txtCosto->setFocus();
+            w()->txtNote->setFocus();
+            QCOMPARE(w()->txtCosto->text(), QStringLiteral("-1,00"));
+        }
+    }
+
+    // A loaded text longer than its box shows its start, where a reader begins.
+    void loadedLongTextsShowTheirStart()
+    {
+        TScadenza record;
+        record.set(ScadenzaField::Dettagli, QString(250, u'd'));
+        record.set(ScadenzaField::Carica, QString(250, u'c'));
+        w()->loadRecord(record, 1);
+        QCOMPARE(w()->txtDettagli->text(), QString(250, u'd'));
+        QCOMPARE(w()->txtDettagli->cursorPosition(), 0);
+        QCOMPARE(w()->txtCarica->cursorPosition(), 0);
+    }
+
+    // Minimised and restored by the window system, the window keeps the record being entered.
+    void restoringTheWindowKeepsTheRecord()
+    {
+        writeFileBytes(archive(), recordWithReason(QStringLiteral("uno")));
+        click(w()->cmdPrimo);
+        w()->txtDettagli->setText(QStringLiteral("cambiato"));
+        const Qt::WindowStates state = w()->windowState();
+        w()->setWindowState(state | Qt::WindowMinimized);
+        w()->setWindowState(state);
+        QCOMPARE(w()->lblPosizione->text(), QStringLiteral("1"));
+        QCOMPARE(w()->txtDettagli->text(), QStringLiteral("cambiato"));
     }
 
     void keyFiltersOfTheEntryBoxes()

@@ -117,6 +117,9 @@ private slots:
     void keyReleaseTidiesAPrefilledEntry();
     void aLongerPrefilledTextCanOnlyShrink();
     void pastingStopsAtTheLimit();
+    void pastedTextHoldsToTheEntrysCharacters_data();
+    void pastedTextHoldsToTheEntrysCharacters();
+    void restoringTheWindowLeavesTheFocusWhereItWas();
     void windowFrame_data();
     void windowFrame();
 };
@@ -413,6 +416,40 @@ void TestValidatorWindows::pastingStopsAtTheLimit()
     QApplication::clipboard()->setText(QStringLiteral("I"));
     open.edit->paste();
     QCOMPARE(open.edit->text(), QStringLiteral("AAAABBBBBBBBBBBB"));
+}
+
+void TestValidatorWindows::pastedTextHoldsToTheEntrysCharacters_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("VAT digits") << Kind::PartitaIva << "123" << "123";
+    QTest::newRow("VAT with a letter") << Kind::PartitaIva << "12a" << "";
+    QTest::newRow("card grouped by blanks") << Kind::Carta << "4111 1111" << "";
+    QTest::newRow("IBAN takes any character") << Kind::Iban << "it60 x" << "it60 x";
+}
+
+void TestValidatorWindows::pastedTextHoldsToTheEntrysCharacters()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    OpenWindow open(kind, frmAvvio);
+    QApplication::clipboard()->setText(pasted);
+    open.edit->paste();
+    QCOMPARE(open.edit->text(), shown);
+}
+
+// Minimised and restored by the window system, the window is only shown again.
+void TestValidatorWindows::restoringTheWindowLeavesTheFocusWhereItWas()
+{
+    OpenWindow open(Kind::Iban, frmAvvio, completeEntry(Kind::Iban));
+    QVERIFY(QTest::qWaitForWindowActive(open.window.get()));
+    open.window->btnChiudi->setFocus();
+    open.window->setWindowState(Qt::WindowMinimized);
+    open.window->setWindowState(Qt::WindowNoState);
+    QCOMPARE(open.window->focusWidget(), open.window->btnChiudi);
+    QCOMPARE(open.edit->text(), completeEntry(Kind::Iban));
 }
 
 // ---- The window itself ----------------------------------------------------------------------

@@ -1,0 +1,272 @@
+// Entry boxes built with WindowKit: digits-only boxes hold whichever way text gets in, pick-only
+// drop-downs work from the keyboard without taking any typing, and a program's long text shows
+// its start.
+#include "common/TypingLimit.h"
+#include "common/WindowKit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The ways text reaches a box other than by its keys.
+enum class Way { Paste, MiddleClick, Insert, Drop };
+
+// Puts `text` into `edit` at its end, the way a user would.
+void putIn(QLineEdit *edit, Way way, const QString &text)
+{
+    edit->end(false);
+    const QPoint end(edit->width() - 2, edit->height() / 2);
+    switch (way) {
+    case Way::Paste:  // the context menu's Paste
+        QGuiApplication::clipboard()->setText(text);
+        edit->paste();
+        break;
+    case Way::MiddleClick:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, end);
+        break;
+    case Way::Insert:  // what an input method or an accessibility tool does
+        edit->insert(text);
+        break;
+    case Way::Drop: {  // dragged in from another program
+        QMimeData data;
+        data.setText(text);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        break;
+    }
+    }
+}
+
+const char *nameOf(Way way)
+{
+    switch (way) {
+    case Way::Paste: return "paste";
+    case Way::MiddleClick: return "middle click";
+    case Way::Insert: return "insert";
+    case Way::Drop: return "drop";
+    }
+    return "";
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestWindowKit : public QObject {
+    Q_OBJECT
+
+    // An amount-like box: digits and the comma, at most 6 characters, holding "12".
+    static std::unique_ptr<QLineEdit> amountBox()
+    {
+        auto edit = std::make_unique<QLineEdit>();
+        edit->resize(200, 30);
+        limitTyping(edit.get(), 6);
+        WindowKit::allowDigitsOnly(edit.get(), QStringLiteral(","));
+        edit->setText(QStringLiteral("12"));
+        edit->show();
+        return edit;
+    }
+
+private slots:
+    void otherTextIsRefusedWhole_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        const struct {
+            const char *name, *text, *after;
+        } cases[] = {
+            {"digits", "34", "1234"},
+            {"extra character", ",5", "12,5"},
+            {"a path", "../Z", "12"},
+            {"a sign", "-0,4004", "12"},
+            {"digits round a blank", "3 4", "12"},
+            {"digits, cut at the limit", "34567", "123456"},
+            {"too long and not digits", "34567x", "12"},
+        };
+        for (Way way : {Way::Paste, Way::MiddleClick, Way::Insert, Way::Drop}) {
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s", nameOf(way), c.name) << way << QString::fromLatin1(c.text)
+                                                            << QString::fromLatin1(c.after);
+        }
+    }
+    void otherTextIsRefusedWhole()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        if (way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection clipboard");
+        const auto edit = amountBox();
+        putIn(edit.get(), way, text);
+        QCOMPARE(edit->text(), after);
+
+        // The box goes on taking typing under its rules.
+        edit->end(false);
+        QTest::keyClicks(edit.get(), QStringLiteral("9x9"));
+        QCOMPARE(edit->text(), (after + QStringLiteral("99")).left(6));
+    }
+
+    // Ctrl+V is a key like any other: discarded, so nothing is pasted by it.
+    void ctrlVPastesNothing()
+    {
+        const auto edit = amountBox();
+        for (const QString &text : {QStringLiteral("34"), QStringLiteral("ab")}) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit.get(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(edit->text(), QStringLiteral("12"));
+        }
+    }
+
+    // A text that the program put there (a record written elsewhere) is neither refused nor
+    // cut, and it does not open the box to other characters: only what an edit brings in is
+    // judged.
+    void theProgramsTextStaysAndOnlyEditsAreJudged()
+    {
+        const auto edit = amountBox();
+        edit->setText(QStringLiteral("1a-2"));
+        putIn(edit.get(), Way::Paste, QStringLiteral("b"));
+        QCOMPARE(edit->text(), QStringLiteral("1a-2"));
+        putIn(edit.get(), Way::Paste, QStringLiteral("3"));
+        QCOMPARE(edit->text(), QStringLiteral("1a-23"));
+
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit.get(), Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("1-23"));
+        edit->setSelection(1, 1);
+        edit->insert(QStringLiteral("a"));
+        QCOMPARE(edit->text(), QStringLiteral("1-23"));
+        edit->setSelection(1, 1);
+        edit->insert(QStringLiteral("5"));
+        QCOMPARE(edit->text(), QStringLiteral("1523"));
+    }
+
+    void pickOnlyComboKeys_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        const int none = Qt::NoModifier;
+        QTest::newRow("down") << "b" << int(Qt::Key_Down) << none << "c";
+        QTest::newRow("down on the last item") << "d" << int(Qt::Key_Down) << none << "d";
+        QTest::newRow("up") << "c" << int(Qt::Key_Up) << none << "b";
+        QTest::newRow("up on the first item") << "a" << int(Qt::Key_Up) << none << "a";
+        QTest::newRow("home") << "c" << int(Qt::Key_Home) << none << "a";
+        QTest::newRow("end") << "b" << int(Qt::Key_End) << none << "d";
+        QTest::newRow("down from an empty box") << "" << int(Qt::Key_Down) << none << "a";
+        QTest::newRow("up from a text that is no item") << "zz" << int(Qt::Key_Up) << none << "a";
+        QTest::newRow("end from a text that is no item") << "zz" << int(Qt::Key_End) << none << "d";
+        QTest::newRow("down from an item in another case") << "B" << int(Qt::Key_Down) << none << "a";
+        QTest::newRow("down from an item between blanks") << " b " << int(Qt::Key_Down) << none << "c";
+        QTest::newRow("a letter") << "b" << int(Qt::Key_C) << none << "b";
+        QTest::newRow("a digit") << "b" << int(Qt::Key_1) << none << "b";
+        QTest::newRow("backspace") << "b" << int(Qt::Key_Backspace) << none << "b";
+        QTest::newRow("delete") << "b" << int(Qt::Key_Delete) << none << "b";
+        QTest::newRow("page down") << "b" << int(Qt::Key_PageDown) << none << "b";
+        QTest::newRow("alt+up") << "b" << int(Qt::Key_Up) << int(Qt::AltModifier) << "b";
+        QTest::newRow("ctrl+v") << "b" << int(Qt::Key_V) << int(Qt::ControlModifier) << "b";
+    }
+    void pickOnlyComboKeys()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, after);
+        QWidget window;
+        QComboBox *box = WindowKit::makePickOnlyCombo(&window, QStringLiteral("cmbLettera"),
+                                                      {"a", "b", "c", "d"}, QRect(10, 10, 120, 28));
+        QCOMPARE(box->objectName(), QStringLiteral("cmbLettera"));
+        window.show();
+        box->setEditText(before);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(box->currentText(), after);
+        QVERIFY(!box->view()->isVisible());
+    }
+
+    void pickOnlyComboOpensItsListFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("alt+down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+    }
+    void pickOnlyComboOpensItsListFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QWidget window;
+        QComboBox *box = WindowKit::makePickOnlyCombo(&window, QStringLiteral("cmbLettera"),
+                                                      {"a", "b", "c"}, QRect(10, 10, 120, 28));
+        auto *other = new QLineEdit(&window);
+        other->move(10, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        box->setEditText(QStringLiteral("a"));
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(box->view()->isVisible());
+
+        // Moving in the open list and Return pick the item; the box keeps the focus.
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentText(), QStringLiteral("b"));
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Leaving the box clears a text that is none of its items; opening its list does not.
+    void pickOnlyComboClearsAnUnknownTextWhenLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("afterLeaving");
+        QTest::newRow("an item") << "b" << "b";
+        QTest::newRow("an item between blanks") << " b " << " b ";
+        QTest::newRow("another case") << "B" << "";
+        QTest::newRow("no item") << "zz" << "";
+    }
+    void pickOnlyComboClearsAnUnknownTextWhenLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, afterLeaving);
+        QWidget window;
+        QComboBox *box = WindowKit::makePickOnlyCombo(&window, QStringLiteral("cmbLettera"),
+                                                      {"a", "b", "c"}, QRect(10, 10, 120, 28));
+        auto *other = new QLineEdit(&window);
+        other->move(10, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        box->setEditText(text);
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QCOMPARE(box->currentText(), text);
+        box->hidePopup();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        other->setFocus();
+        QCOMPARE(box->currentText(), afterLeaving);
+    }
+
+    void aProgramsLongTextShowsItsStart()
+    {
+        QLineEdit edit;
+        edit.resize(80, 30);
+        WindowKit::setTextFromStart(&edit, QString(200, u'x'));
+        QCOMPARE(edit.text(), QString(200, u'x'));
+        QCOMPARE(edit.cursorPosition(), 0);
+    }
+};
+
+QTEST_MAIN(TestWindowKit)
+#include "tst_windowkit.moc"
