@@ -7,9 +7,9 @@
 
 namespace {
 
-// Writes its text into the status label when the pointer enters or moves over the watched
-// widget. A background writer ignores moves that reach it from a child control without a hint
-// of its own (an edit box, a field label): those leave the label as it is.
+// Writes its text into the status label when the pointer moves over the watched widget. A
+// background writer ignores moves that reach it from a child control without a hint of its own
+// (an edit box, a field label): those leave the label as it is.
 class HintWriter : public QObject {
 public:
     HintWriter(QWidget *watched, QLabel *status, QString text, bool background)
@@ -29,10 +29,12 @@ protected:
     }
 
 private:
+    // A control's hint is written as soon as the pointer enters it. The background is emptied
+    // only by a real move over it: a window appearing under a resting pointer keeps its text.
     bool appliesTo(QEvent *event) const
     {
         if (event->type() == QEvent::Enter)
-            return true;
+            return !m_background;
         if (event->type() != QEvent::MouseMove)
             return false;
         if (!m_background)

@@ -205,6 +205,7 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     createNotesGroup(panContainer);
     createStatusLine(panContainer);
     setUpEntryBoxes();
+    setUpSideActions();
 
     // The panel stays centred in the maximised window; a smaller screen scrolls it.
     auto *canvas = new QWidget;

@@ -102,6 +102,13 @@ private slots:
     void cmdImportaClick();
     void cmdGuidaClick();
     void cmdEsciClick();
+    // Side actions: the windows the editor opens on its archive or its record.
+    void cmdTrovaClick();
+    void cmdDaConfermareClick();
+    void cmdDaEffettuareClick();
+    void cmdEffettuateClick();
+    void cmdEsportaClick();
+    void btnCodFiscClick();
 
 private:
     void createHeader(QWidget *panel);
@@ -114,6 +121,8 @@ private:
     void createNotesGroup(QWidget *panel);
     void createStatusLine(QWidget *panel);
     void setUpEntryBoxes();
+    void setUpSideActions();
+    void setUpPointerHints();
 
     void subNuovoRecord();
     void resetDateAndTime();
