@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,18 @@ bool tryLock(int fd)
 #endif
 }
 
+RecordFile::LockAttempt g_lockAttempt = tryLock;
+
+// What fcntl answers on a file system that keeps no locks.
+bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+
+// The record files this program has open, by device and inode. The program has one thread.
+std::set<std::pair<dev_t, ino_t>> &openFiles()
+{
+    static std::set<std::pair<dev_t, ino_t>> files;
+    return files;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(int recordSize) : m_recordSize(recordSize) {}
@@ -56,6 +69,8 @@ RecordFile::RecordFile(int recordSize) : m_recordSize(recordSize) {}
 RecordFile::~RecordFile() { release(); }
 
 void RecordFile::setLockWaitMs(int ms) { g_lockWaitMs = ms; }
+
+void RecordFile::setLockAttempt(LockAttempt attempt) { g_lockAttempt = attempt ? attempt : tryLock; }
 
 void RecordFile::open(const QString &path)
 {
@@ -77,13 +92,32 @@ void RecordFile::open(const QString &path)
         errno = EINVAL;  // a device or a pipe is no record file
         fail(QStringLiteral("apertura"));
     }
+    countAsOpen(info.st_dev, info.st_ino);
     lockOrThrow();
     m_position = 0;
 }
 
+// A second open of a file this program holds would wait for its own lock and fail after the
+// whole wait; it is a fault of the calling code, so it fails at once and names the file.
+void RecordFile::countAsOpen(dev_t device, ino_t inode)
+{
+    if (!openFiles().insert({device, inode}).second)
+        fail(QStringLiteral("apertura"), QStringLiteral("il file è già aperto in questo programma"));
+    m_identity = std::pair(device, inode);
+}
+
+void RecordFile::forgetOpen()
+{
+    if (m_identity)
+        openFiles().erase(*m_identity);
+    m_identity.reset();
+}
+
 void RecordFile::lockOrThrow()
 {
-    for (int waited = 0; !tryLock(m_fd); waited += kLockPollMs) {
+    for (int waited = 0; !g_lockAttempt(m_fd); waited += kLockPollMs) {
+        if (locksUnsupported(errno))
+            return;  // as on some network shares: the file is used without a lock, as it always was
         if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || waited >= g_lockWaitMs)
             fail(QStringLiteral("blocco"));
         QThread::msleep(kLockPollMs);
@@ -92,6 +126,7 @@ void RecordFile::lockOrThrow()
 
 void RecordFile::release()
 {
+    forgetOpen();
     if (m_fd >= 0) {
         ::close(m_fd);  // also releases the lock
         m_fd = -1;
@@ -102,6 +137,7 @@ void RecordFile::close()
 {
     if (m_fd < 0)
         return;
+    forgetOpen();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
@@ -110,9 +146,10 @@ void RecordFile::close()
                                .toStdString());
 }
 
-void RecordFile::fail(const QString &what)
+void RecordFile::fail(const QString &what) { fail(what, QString::fromLocal8Bit(std::strerror(errno))); }
+
+void RecordFile::fail(const QString &what, const QString &reason)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     release();
     throw ArchiveError(QStringLiteral("%1 di %2: %3").arg(what, m_path, reason).toStdString());
 }
@@ -133,7 +170,9 @@ void RecordFile::read(qint64 index, char *record) { readMany(index, 1, record); 
 
 void RecordFile::readMany(qint64 first, qint64 records, char *buffer)
 {
-    if (m_fd < 0 || first < 0 || records < 0 || first + records > count()) {
+    // Compared without adding, so that no pair of arguments can overflow.
+    const qint64 available = count();
+    if (m_fd < 0 || first < 0 || records < 0 || first > available || records > available - first) {
         errno = EINVAL;
         fail(QStringLiteral("lettura"));
     }

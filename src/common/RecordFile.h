@@ -5,7 +5,10 @@
 // out of scope. While it is open it holds an exclusive advisory lock on the file, so that two
 // programs sharing the data folder never append at the same record index.
 #include <QString>
+#include <optional>
 #include <stdexcept>
+#include <sys/types.h>
+#include <utility>
 
 class ArchiveError : public std::runtime_error {
 public:
@@ -21,7 +24,10 @@ public:
 
     // Opens the existing file for reading and writing, or creates it empty when it does not
     // exist. An existing file is never emptied or replaced. Throws ArchiveError on failure,
-    // also when another program holds the file for longer than the lock wait.
+    // also when another program holds the file for longer than the lock wait, and at once when
+    // this program has the file open already (a handler that opens an archive its caller holds
+    // would otherwise wait for itself). Where the file system has no locks (some network
+    // shares), the file is used without one.
     void open(const QString &path);
     // Closes the file and releases the lock. Throws ArchiveError when the system reports a
     // failure (on a network share a write may only fail here); the destructor closes silently.
@@ -44,15 +50,25 @@ public:
     // How long open() waits for another program's lock before giving up.
     static void setLockWaitMs(int ms);
 
+    // One try at the lock on an open descriptor: true when taken, otherwise false with errno
+    // set. Tests stand in for a file system without locks; nullptr returns to the system's.
+    using LockAttempt = bool (*)(int fd);
+    static void setLockAttempt(LockAttempt attempt);
+
 private:
     void lockOrThrow();
+    void countAsOpen(dev_t device, ino_t inode);
+    void forgetOpen();
     void release();
     [[noreturn]] void fail(const QString &what);
+    [[noreturn]] void fail(const QString &what, const QString &reason);
 
     int m_recordSize;
     int m_fd = -1;
     qint64 m_position = 0;
     QString m_path;
+    // Device and inode of the open file while it is counted among the program's open files.
+    std::optional<std::pair<dev_t, ino_t>> m_identity;
 };
 
 // Opens `file` at `path` (trimmed) and positions it at index 0; throws ArchiveError on failure.

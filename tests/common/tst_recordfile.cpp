@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -25,6 +26,15 @@ namespace {
 constexpr int kSize = TScadenza::Size;
 constexpr auto kHelperVariable = "TST_RECORDFILE_HELPER";
 constexpr int kAppendsPerWriter = 1000;
+
+// What the stand-in lock call answers: a file system that refuses every lock with this error.
+int g_lockError = 0;
+
+bool refuseLock(int)
+{
+    errno = g_lockError;
+    return false;
+}
 
 QByteArray recordOf(const QString &reason)
 {
@@ -83,6 +93,7 @@ class TestRecordFile : public QObject {
     Q_OBJECT
 private slots:
     void init() { RecordFile::setLockWaitMs(5000); }
+    void cleanup() { RecordFile::setLockAttempt(nullptr); }
 
     void aMissingFileIsCreatedEmpty()
     {
@@ -260,6 +271,9 @@ private slots:
         QTest::newRow("read at count") << QStringLiteral("read 2");
         QTest::newRow("read before 0") << QStringLiteral("read -1");
         QTest::newRow("readMany past the end") << QStringLiteral("readMany 1 2");
+        // Start plus count would overflow a signed sum and look small.
+        QTest::newRow("readMany of a huge count") << QStringLiteral("readMany 1 9223372036854775807");
+        QTest::newRow("readMany from a huge index") << QStringLiteral("readMany 9223372036854775807 1");
         QTest::newRow("write past count") << QStringLiteral("write 3");
         QTest::newRow("write before 0") << QStringLiteral("write -1");
     }
@@ -290,22 +304,75 @@ private slots:
         QCOMPARE(readFileBytes(path), content);
     }
 
-    // While one RecordFile holds the file another cannot open it; once the holder goes out of
-    // scope the file opens at once.
-    void theLockLastsAsLongAsTheObject()
+    // A second open of a file this program holds is a fault of the calling code: it fails at
+    // once (not after the lock wait) naming the file, by whatever path it is reached, and leaves
+    // the holder's file open. Once the holder closes or goes out of scope the file opens again.
+    void aSecondOpenInTheSameProgramFailsAtOnce()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("2024.ter"));
-        RecordFile::setLockWaitMs(0);
+        const QString link = dir.filePath(QStringLiteral("collegamento.ter"));
         RecordFile second(kSize);
         {
             RecordFile first(kSize);
             ApriArchivio(first, path);
-            QVERIFY_THROWS_EXCEPTION(ArchiveError, ApriArchivio(second, path));
-            QVERIFY(!second.isOpen());
+            QVERIFY(QFile::link(path, link));
+            for (const QString &samePlace : {path, link, path}) {
+                try {
+                    ApriArchivio(second, samePlace);
+                    QFAIL("the same file was opened twice");
+                } catch (const ArchiveError &error) {
+                    const QString message = QString::fromUtf8(error.what());
+                    QVERIFY2(message.contains(samePlace) && message.contains(QStringLiteral("già aperto")),
+                             error.what());
+                }
+                QVERIFY(!second.isOpen());
+                QVERIFY(first.isOpen());
+            }
+            first.close();
+            ApriArchivio(second, link);
+            second.close();
+            ApriArchivio(first, path);
         }
         ApriArchivio(second, path);
         QVERIFY(second.isOpen());
+    }
+
+    // Some network shares keep no locks: there the file is used without one, as it always was.
+    // Any other refusal of the lock still fails the open.
+    void aFileSystemWithoutLocks_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("ENOLCK") << ENOLCK << true;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;
+        QTest::newRow("EINVAL") << EINVAL << true;
+        QTest::newRow("EBADF") << EBADF << false;
+        QTest::newRow("held by another program past the wait") << EAGAIN << false;
+    }
+    void aFileSystemWithoutLocks()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2024.ter"));
+        const QByteArray content = recordOf(QStringLiteral("uno"));
+        writeFileBytes(path, content);
+        g_lockError = error;
+        RecordFile::setLockAttempt(refuseLock);
+        RecordFile::setLockWaitMs(0);
+        RecordFile file(kSize);
+        if (!opens) {
+            QVERIFY_THROWS_EXCEPTION(ArchiveError, ApriArchivio(file, path));
+            QVERIFY(!file.isOpen());
+            QCOMPARE(readFileBytes(path), content);
+            return;
+        }
+        ApriArchivio(file, path);
+        const QByteArray second = recordOf(QStringLiteral("due"));
+        file.append(second.constData());
+        file.close();
+        QCOMPARE(readFileBytes(path), content + second);
     }
 
     // A second program waits for the lock, and gets in once the holder lets go.
