@@ -1,7 +1,9 @@
 #include "common/Opener.h"
 
+#include "common/DataFolder.h"
+
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QUrl>
 
 namespace {
@@ -23,9 +25,15 @@ void open(const QString &target)
 
 QUrl urlFor(const QString &target)
 {
-    if (target.startsWith(u'/') || QFileInfo::exists(target))
-        return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
-    return QUrl(target, QUrl::TolerantMode);
+    if (target.isEmpty())
+        return {};  // nothing to open, not the data folder
+    const QUrl address(target, QUrl::TolerantMode);
+    if (!address.scheme().isEmpty() && !target.startsWith(u'/'))
+        return address;
+    // Whatever has no scheme is a file. Made absolute, it can never reach the desktop's opener
+    // as an option ("--version"), and a relative name means the same file wherever the program
+    // was started from.
+    return QUrl::fromLocalFile(QDir::cleanPath(QDir(DataFolder::path()).absoluteFilePath(target)));
 }
 
 void setHandler(Handler handler) { g_handler = std::move(handler); }

@@ -11,8 +11,10 @@ using Handler = std::function<void(const QString &target)>;
 void open(const QString &target);
 void setHandler(Handler handler);  // an empty handler returns to the desktop
 
-// What the desktop receives: a local path becomes an absolute file URL with every special
-// character percent-encoded; anything with a scheme (http:, mailto:) is taken as it is.
+// What the desktop receives: anything with a scheme (http:, mailto:) is taken as it is; any
+// other target is a local path, relative ones from the data folder, and becomes an absolute
+// file URL with every special character percent-encoded. An empty target gives an empty URL,
+// which opens nothing.
 QUrl urlFor(const QString &target);
 
 }  // namespace Opener

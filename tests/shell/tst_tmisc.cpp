@@ -1,7 +1,9 @@
 // Handing targets to the desktop: the quotes the callers add are removed, nothing else changes,
-// and a local path reaches the desktop as one percent-encoded URL, never through a shell.
+// and a local path reaches the desktop as one absolute percent-encoded file URL, never through a
+// shell and never as an option.
 #include "common/Opener.h"
 #include "shell/OpenURL.h"
+#include "support/TestSupport.h"
 
 #include <QtTest>
 
@@ -57,6 +59,32 @@ private slots:
         for (char special : {' ', '"', '`', '\\'})
             QVERIFY2(!encoded.contains(special), encoded.constData());
     }
+
+    // A target without a scheme is a file: a relative one lies in the data folder, and none can
+    // reach the desktop's opener as an option.
+    void targetsWithoutASchemeAreFilesOfTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("file");  // relative to the data folder
+        QTest::newRow("an option") << QStringLiteral("--version") << QStringLiteral("--version");
+        QTest::newRow("a short option") << QStringLiteral("-h") << QStringLiteral("-h");
+        QTest::newRow("a bare file name") << QStringLiteral("Guida.pdf") << QStringLiteral("Guida.pdf");
+        QTest::newRow("a path with dots")
+            << QStringLiteral("./Allegati/../Allegati/fattura 1.pdf") << QStringLiteral("Allegati/fattura 1.pdf");
+    }
+
+    void targetsWithoutASchemeAreFilesOfTheDataFolder()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, file);
+        const TempDataFolder folder;
+        const QUrl url = Opener::urlFor(target);
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), folder.file(file));
+        QVERIFY(!url.toEncoded().startsWith('-'));
+    }
+
+    void anEmptyTargetOpensNothing() { QVERIFY(Opener::urlFor(QString()).isEmpty()); }
 
     void addressesKeepTheirScheme()
     {
