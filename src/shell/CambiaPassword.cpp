@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <exception>
 
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
@@ -136,7 +138,10 @@ QLineEdit *TfrmCambiaPassword::nextOnReturn(QObject *edit) const
 void TfrmCambiaPassword::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    // A restore by the window system (after minimising) is no showing by the program: what
+    // was typed stays.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmCambiaPassword::FormShow()
@@ -183,7 +188,8 @@ void TfrmCambiaPassword::cmdOKClick()
 {
     try {
         changePassword();
-    } catch (const PasswordFileError &) {
+    } catch (const std::exception &) {
+        // Also the memory running out on a damaged file: the user is told, nothing is written.
         Messages::notice(kChangeError);
     }
 }

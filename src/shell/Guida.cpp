@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -64,8 +65,11 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
 
 void TfrmGuida::showEvent(QShowEvent *event)
 {
-    setFixedSize(ShownSize);
-    WindowKit::centreOnScreen(this);
+    // A restore by the window system (after minimising) leaves the window where the user put it.
+    if (!event->spontaneous()) {
+        setFixedSize(ShownSize);
+        WindowKit::centreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <exception>
 
 TfrmPassword *frmPassword = nullptr;
 
@@ -96,7 +98,10 @@ bool TfrmPassword::hasPassword() const { return !Text::Trim(txtPassword->text())
 void TfrmPassword::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    // A restore by the window system (after minimising) is no showing by the program: what
+    // was typed stays.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmPassword::FormShow() { txtPassword->setFocus(); }
@@ -122,7 +127,9 @@ void TfrmPassword::cmdOKClick()
     try {
         lblMemory->setText(PasswordFile::descramble(PasswordFile::readValue(PasswordFile::path())));
         correct = PasswordFile::matches(lblMemory->text(), txtPassword->text());
-    } catch (const PasswordFileError &) {
+    } catch (const std::exception &) {
+        // A file that cannot be read, a value that is no scrambled password, or the memory
+        // running out on a damaged file: the user is told and the program goes on.
         Messages::notice(kReadError);
         return;
     }

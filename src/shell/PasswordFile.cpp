@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <cerrno>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +21,18 @@ const QString kKey = QStringLiteral("Valore");
 
 // Two hexadecimal digits per character of a password of at most 255 characters.
 constexpr qsizetype kMaxStoredDigits = 510;
+
+// The shipped file holds two lines; anything past this size is no password file, and reading
+// it whole could exhaust the memory.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// Some editors put a UTF-8 byte-order mark before the first line; it is no part of the INI text.
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+qsizetype textStart(const QByteArray &content)
+{
+    return content.startsWith(kByteOrderMark) ? qsizetype(sizeof kByteOrderMark - 1) : 0;
+}
 
 // One line of the file: its text runs from `start` to `end`; its line break (if any) ends at
 // `next`.
@@ -31,7 +46,7 @@ struct Line {
 QList<Line> splitLines(const QByteArray &content)
 {
     QList<Line> lines;
-    qsizetype start = 0;
+    qsizetype start = textStart(content);
     while (start < content.size()) {
         qsizetype end = start;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
@@ -136,10 +151,30 @@ QByteArray readContent(const QString &filePath)
     QFile file(filePath);
     if (!QFileInfo(filePath).isFile() || !file.open(QIODevice::ReadOnly))
         throw PasswordFileError("the password file cannot be opened");
-    const QByteArray content = file.readAll();
+    // One byte more than the limit shows a file that is too large, also one that grew after
+    // it was opened.
+    const QByteArray content = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw PasswordFileError("the password file cannot be read");
+    if (content.size() > kMaxFileBytes)
+        throw PasswordFileError("the password file is too large");
     return content;
+}
+
+// The replacement takes the old file's owner, group and permissions: when root changes the
+// password of a file that belongs to a user, the user must still be able to read it. An
+// ordinary user cannot give a file away; the new file is then theirs, as any editor's save
+// would leave it.
+void keepOwnerAndPermissions(const QString &filePath, QSaveFile &replacement)
+{
+    struct stat old {};
+    if (::stat(QFile::encodeName(filePath).constData(), &old) != 0)
+        return;
+    const int fd = replacement.handle();
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+        throw PasswordFileError("the password file's owner cannot be kept");
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        throw PasswordFileError("the password file's permissions cannot be kept");
 }
 
 }  // namespace
@@ -169,7 +204,7 @@ QByteArray withValue(const QByteArray &content, const QString &section, const QS
         const bool needsBreak = at.sectionEnd == out.size() && !endsWithLineBreak(out);
         return out.insert(at.sectionEnd, (needsBreak ? lineBreak : QByteArray()) + keyLine);
     }
-    if (!out.isEmpty() && !endsWithLineBreak(out))
+    if (out.size() > textStart(out) && !endsWithLineBreak(out))
         out += lineBreak;
     return out + '[' + Cp1252::encode(section) + ']' + lineBreak + keyLine;
 }
@@ -201,6 +236,7 @@ void writeValue(const QString &filePath, const QString &value)
         file.cancelWriting();
         throw PasswordFileError("the password file was written only in part");
     }
+    keepOwnerAndPermissions(filePath, file);
     if (!file.commit())
         throw PasswordFileError("the password file cannot be replaced");
 }

@@ -18,7 +18,8 @@ namespace Ini {
 
 // The value of `key` in `section`, trimmed; empty when either is absent. Section and key names
 // are compared ignoring the case of a-z; the first matching key wins. Comment lines (';' or
-// '#') and lines without '=' hold no key.
+// '#') and lines without '=' hold no key. A UTF-8 byte-order mark before the first line is no
+// part of the text (withValue keeps it in place).
 QString value(const QByteArray &content, const QString &section, const QString &key);
 
 // `content` with that value replaced by `newValue`, every other byte unchanged. A missing key
@@ -35,11 +36,12 @@ namespace PasswordFile {
 QString path();
 
 // The stored scrambled value; empty when the file, the section or the key is missing.
-// Throws PasswordFileError when the file exists but cannot be read.
+// Throws PasswordFileError when the file exists but cannot be read or is larger than 1 MB.
 QString readValue(const QString &filePath);
 
 // Sets the stored value and writes the whole file at once (a failed write leaves the old file
-// whole). Throws PasswordFileError when the file is missing or cannot be written.
+// whole); the new file keeps the old one's owner, group and permissions where the system allows.
+// Throws PasswordFileError when the file is missing or cannot be written.
 void writeValue(const QString &filePath, const QString &value);
 
 // The plain password behind a stored value. Throws PasswordFileError when the value is not

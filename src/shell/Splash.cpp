@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmSplash *frmSplash = nullptr;
@@ -35,10 +36,12 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
     layout->addLayout(bottomRow);
 }
 
-// The credits window stands over the home menu that opened it, not in the middle of the screen.
+// The credits window stands over the home menu that opened it, not in the middle of the screen;
+// a restore by the window system (after minimising) leaves it where the user put it.
 void TfrmSplash::showEvent(QShowEvent *event)
 {
-    WindowKit::centreOnOwner(this, parentWidget());
+    if (!event->spontaneous())
+        WindowKit::centreOnOwner(this, parentWidget());
     QDialog::showEvent(event);
 }
 

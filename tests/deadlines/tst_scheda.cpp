@@ -1,13 +1,10 @@
 // The record card: the deadline card's content, the painted page read back from a PDF, and
 // print and preview going through their dialogs.
-#include "common/Clock.h"
-#include "common/Modal.h"
 #include "deadlines/Scheda.h"
 #include "deadlines/SchedaReport.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -22,11 +19,9 @@ namespace {
 
 const QDateTime kPrintMoment(QDate(2031, 3, 5), QTime(9, 7, 5));
 
-QString expectedFooter()
-{
-    return QStringLiteral("Stampa eseguita in data 05/03/2031 alle ore ")
-           + QLocale::system().toString(kPrintMoment.time(), QLocale::LongFormat);
-}
+// The bottom line at kPrintMoment under the system locale main() sets: the time in the long
+// format of that locale ("h:mm:ss AP t"), without its time zone.
+QString expectedFooter() { return QStringLiteral("Stampa eseguita in data 05/03/2031 alle ore 9:07:05 AM"); }
 
 // What the editor shows right after it opens on a new record of 2026.
 DeadlineCardFields blankNewRecord()
@@ -151,6 +146,8 @@ QList<PdfWord> pdfWords(const QString &pdf)
 
 class TestScheda : public QObject {
     Q_OBJECT
+    FixedClock m_clock{kPrintMoment};
+
 private slots:
     void initTestCase()
     {
@@ -158,12 +155,7 @@ private slots:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext (poppler-utils) reads the painted cards back");
     }
-    void init() { Clock::set(kPrintMoment); }
-    void cleanup()
-    {
-        Modal::setHook({});
-        Clock::set(QDateTime());
-    }
+    void init() { m_clock.set(kPrintMoment); }
 
     void blankNewRecordCard()
     {
@@ -208,10 +200,9 @@ private slots:
 
     void footerTakesTheClockWhenFilled()
     {
-        QVERIFY(expectedFooter().contains(QStringLiteral("07:05")));
         QCOMPARE(schedaFooterNow(), expectedFooter());
-        Clock::set(QDateTime(QDate(2030, 12, 31), QTime(23, 59, 58)));
-        QVERIFY(schedaFooterNow().startsWith(QStringLiteral("Stampa eseguita in data 31/12/2030 alle ore ")));
+        m_clock.set(QDateTime(QDate(2030, 12, 31), QTime(23, 59, 58)));
+        QCOMPARE(schedaFooterNow(), QStringLiteral("Stampa eseguita in data 31/12/2030 alle ore 11:59:58 PM"));
     }
 
     void paintedPageHasTitleRowsInOrderAndBottomLine()
@@ -354,7 +345,7 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
         QWidget owner;
         int shown = 0;
-        Modal::setHook([&](QDialog *window) {
+        const ModalHook printToPdf([&](QDialog *window) {
             ++shown;
             auto *dialog = qobject_cast<QPrintDialog *>(window);
             if (!dialog || window->parentWidget() != &owner)
@@ -390,7 +381,7 @@ private slots:
         int shown = 0;
         double zoom = 0;
         int pages = 0;
-        Modal::setHook([&](QDialog *window) {
+        const ModalHook printFromPreview([&](QDialog *window) {
             ++shown;
             auto *dialog = qobject_cast<QPrintPreviewDialog *>(window);
             auto *preview = window->findChild<QPrintPreviewWidget *>();
@@ -414,5 +405,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheda)
+int main(int argc, char **argv)
+{
+    // The card takes the time in the system's long format: a fixed system locale with a
+    // 12-hour clock and a time-zone part makes the expected bottom line exact.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QApplication app(argc, argv);
+    TestScheda test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scheda.moc"

@@ -1,7 +1,6 @@
 // The home menu: the tiles hand over to their applications and back, help, about and credits
 // open fresh each time, the publisher's page, and the two ways out.
 #include "support/TestSupport.h"
-#include "common/Modal.h"
 #include "common/Opener.h"
 #include "contacts/Clienti.h"
 #include "deadlines/MenuTermario.h"
@@ -74,7 +73,6 @@ private slots:
 
     void cleanup()
     {
-        Modal::setHook({});
         Opener::setHandler({});
         destroyWindows();
     }
@@ -103,7 +101,7 @@ private slots:
         QFETCH(WindowOf, application);
         TempDataFolder folder;
         MessageRecorder messages;  // the applications may report on their empty data folder
-        Modal::setHook([](QDialog *) { return 0; });
+        const ModalHook closeAtOnce([](QDialog *) { return 0; });
         QVERIFY(QTest::qWaitForWindowExposed(frmAvvio));
         const QRect homeGeometry = frmAvvio->geometry();
         const Qt::WindowStates homeState = frmAvvio->windowState();
@@ -153,7 +151,7 @@ private slots:
         QFETCH(QString, windowClass);
         QList<Shown> shown;
         QList<QPointer<QDialog>> windows;
-        Modal::setHook([&](QDialog *window) {
+        const ModalHook note([&](QDialog *window) {
             shown << describe(window);
             windows << window;
             return 0;
@@ -172,7 +170,7 @@ private slots:
     void helpShowsTheHomeTopic()
     {
         Shown shown;
-        Modal::setHook([&](QDialog *window) {
+        const ModalHook note([&](QDialog *window) {
             shown = describe(window);
             return 0;
         });

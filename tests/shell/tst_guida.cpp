@@ -43,7 +43,7 @@ ShownHelp showHelpAndRecord(QWidget *owner, const QString &title, const QString 
                             QPointer<QDialog> *shownWindow = nullptr)
 {
     ShownHelp shown;
-    Modal::setHook([&](QDialog *window) {
+    const ModalHook note([&](QDialog *window) {
         auto *help = qobject_cast<TfrmGuida *>(window);
         if (!help)
             return -1;
@@ -57,7 +57,6 @@ ShownHelp showHelpAndRecord(QWidget *owner, const QString &title, const QString 
         return help->isVisible() ? -1 : help->result();
     });
     showHelp(owner, title, text);
-    Modal::setHook({});
     return shown;
 }
 
@@ -79,7 +78,6 @@ private slots:
     void cleanup()
     {
         Opener::setHandler({});
-        Modal::setHook({});
         DataFolder::set({});
     }
 
@@ -233,6 +231,30 @@ private slots:
         credits.show();
         QVERIFY(QTest::qWaitForWindowExposed(&credits));
         QCOMPARE(credits.frameGeometry().center(), owner.frameGeometry().center());
+    }
+
+    // Minimising and restoring is no new showing: the window stays where the user moved it.
+    void restoringAMinimisedWindowKeepsItsPlace_data()
+    {
+        QTest::addColumn<WindowFactory>("create");
+        QTest::newRow("help") << WindowFactory([](QWidget *o) { return new TfrmGuida(o); });
+        QTest::newRow("credits") << WindowFactory([](QWidget *o) { return new TfrmSplash(o); });
+    }
+
+    void restoringAMinimisedWindowKeepsItsPlace()
+    {
+        QFETCH(WindowFactory, create);
+        QWidget owner;
+        owner.setGeometry(200, 150, 1000, 700);
+        owner.show();
+        const std::unique_ptr<QDialog> window(create(&owner));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QPoint movedTo = window->pos() + QPoint(37, 23);
+        window->move(movedTo);
+        window->showMinimized();
+        window->showNormal();
+        QCOMPARE(window->pos(), movedTo);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 #include "shell/PasswordFile.h"
+#include "shell/StartUp.h"
 #include "shell/Windows.h"
 
 #include <QAccessible>
@@ -19,9 +20,8 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,29 +59,6 @@ bool onlyVisible(QWidget *window)
     }
     return true;
 }
-
-// Keeps file writes of this process under `bytes` while it lives, so that writing the
-// password file fails for real even for root; the signal a too-large write raises is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_oldHandler;
-};
 
 }  // namespace
 
@@ -145,6 +122,9 @@ private:
     QString storedValue() const { return PasswordFile::readValue(passwordFile()); }
 
 private slots:
+    // The process settings of the program: a write past the file-size limit fails, no signal.
+    void initTestCase() { StartUp::prepare(*qApp); }
+
     void init()
     {
         m_folder = std::make_unique<TempDataFolder>();
@@ -262,6 +242,8 @@ private slots:
         QTest::newRow("value not hexadecimal") << "file" << QByteArray("[Accesso]\r\nValore=1F0CZZ\r\n");
         QTest::newRow("more than 510 digits")
             << "file" << "[Accesso]\r\nValore=" + QByteArray(512, 'A') + "\r\n";
+        // Refused by its size before it is read: a damaged file of any size costs no memory.
+        QTest::newRow("20 MB file") << "large" << "[Accesso]\r\nValore=" + kDefaultValue + "\r\n";
     }
 
     void unreadableFileGivesTheReadError()
@@ -275,6 +257,8 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(passwordFile()).constData(), 0600), 0);
         else
             writeFileBytes(passwordFile(), content);
+        if (kind == QLatin1String("large"))
+            QVERIFY(QFile::resize(passwordFile(), 20 * 1024 * 1024));  // sparse: written at once
         login(QStringLiteral("benvenutoutile"));
         QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Notice, kReadError}}));
         QVERIFY(onlyVisible(frmPassword));
@@ -285,6 +269,53 @@ private slots:
         change(QStringLiteral("benvenutoutile"), QStringLiteral("nuova"), QStringLiteral("nuova"));
         QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Notice, kChangeError}}));
         QVERIFY(frmCambiaPassword->isVisible());
+    }
+
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("1 MB") << qint64(1024 * 1024) << true;
+        QTest::newRow("1 MB and 1 byte") << qint64(1024 * 1024 + 1) << false;
+    }
+
+    void fileSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, readable);
+        QByteArray content = "[Accesso]\r\nValore=" + kDefaultValue + "\r\n;";
+        content += QByteArray(size - content.size(), 'x');
+        writeFileBytes(passwordFile(), content);
+        if (readable)
+            QCOMPARE(storedValue(), QString::fromLatin1(kDefaultValue));
+        else
+            QVERIFY_THROWS_EXCEPTION(PasswordFileError, storedValue());
+    }
+
+    // Minimising and restoring a window is no new showing: what was typed and where the focus
+    // was stay as they were.
+    void restoringAMinimisedWindowKeepsWhatWasTyped()
+    {
+        typeInto(frmPassword->txtPassword, QStringLiteral("segreta"));
+        frmPassword->cmdEsci->setFocus();
+        frmPassword->showMinimized();
+        frmPassword->showNormal();
+        QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("segreta"));
+        QCOMPARE(frmPassword->focusWidget(), frmPassword->cmdEsci);
+
+        openChangeWindow();
+        TfrmCambiaPassword *w = frmCambiaPassword;
+        typeInto(w->txtPasswordOld, QStringLiteral("vecchia"));
+        typeInto(w->txtPasswordNew, QStringLiteral("nuova"));
+        typeInto(w->txtConferma, QStringLiteral("nuova"));
+        w->txtConferma->setFocus();
+        w->showMinimized();
+        w->showNormal();
+        QCOMPARE(w->txtPasswordOld->text(), QStringLiteral("vecchia"));
+        QCOMPARE(w->txtPasswordNew->text(), QStringLiteral("nuova"));
+        QCOMPARE(w->txtConferma->text(), QStringLiteral("nuova"));
+        QVERIFY(w->cmdOK->isEnabled());
+        QCOMPARE(w->focusWidget(), w->txtConferma);
     }
 
     // ---- the change-password window ----
@@ -457,6 +488,28 @@ private slots:
         QVERIFY(loginWorks(QStringLiteral("nuova")));
     }
 
+    // When root changes the password of a file that belongs to a user, the user keeps the file
+    // and can still log in; its permissions stay as they were for anyone.
+    void changeKeepsOwnerGroupAndPermissions()
+    {
+        const QByteArray path = QFile::encodeName(passwordFile());
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(path.constData(), 12345, 23456), 0);
+        QCOMPARE(::chmod(path.constData(), 0604), 0);
+        openChangeWindow();
+        change(QStringLiteral("benvenutoutile"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Notice, kChanged}}));
+        struct stat info {};
+        QCOMPARE(::stat(path.constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0604));
+        QCOMPARE(TCrypt::Desencripta(storedValue()), QStringLiteral("NUOVA"));
+        if (!root)
+            QSKIP("only root can give a file to another user; the permissions were kept");
+        QCOMPARE(info.st_uid, uid_t(12345));
+        QCOMPARE(info.st_gid, gid_t(23456));
+    }
+
     void failedWriteKeepsTheOldFileWhole()
     {
         const QByteArray before = readFileBytes(passwordFile());
@@ -486,6 +539,8 @@ private slots:
         QTest::newRow("accented key name is another key")
             << QByteArray("[Accesso]\r\nValorè=12\r\n") << QString();
         QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("byte-order mark before the section")
+            << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=12\r\n") << QStringLiteral("12");
     }
 
     void iniValueIsFoundAsIniReadersDo()
@@ -509,6 +564,11 @@ private slots:
                                                   << QByteArray("[Accesso]\r\nValore=AB\r\n");
         QTest::newRow("empty value filled") << QByteArray("[Accesso]\r\nValore=\r\n")
                                             << QByteArray("[Accesso]\r\nValore=AB\r\n");
+        QTest::newRow("byte-order mark kept before the section")
+            << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=12\r\n")
+            << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=AB\r\n");
+        QTest::newRow("only a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF") << QByteArray("\xEF\xBB\xBF[Accesso]\r\nValore=AB\r\n");
     }
 
     void iniValueIsAddedWhenMissing()

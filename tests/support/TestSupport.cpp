@@ -14,11 +14,31 @@ MessageRecorder::MessageRecorder()
 
 MessageRecorder::~MessageRecorder() { Messages::setHandler({}); }
 
+ModalHook::ModalHook(Modal::Hook hook) { Modal::setHook(std::move(hook)); }
+
+ModalHook::~ModalHook() { Modal::setHook({}); }
+
+FixedClock::FixedClock(const QDateTime &moment) { set(moment); }
+
+FixedClock::~FixedClock() { Clock::set(QDateTime()); }
+
+void FixedClock::set(const QDateTime &moment) { Clock::set(moment); }
+
 TempDataFolder::TempDataFolder() { DataFolder::set(m_dir.path()); }
 
 TempDataFolder::~TempDataFolder() { DataFolder::set({}); }
 
 QString TempDataFolder::path() const { return DataFolder::path(); }
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes)
+{
+    getrlimit(RLIMIT_FSIZE, &m_saved);
+    rlimit limit = m_saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
 
 QByteArray readFileBytes(const QString &path)
 {

@@ -1,11 +1,16 @@
 #pragma once
-// What window tests share: recorded message boxes, a temporary data folder, the window set.
+// What window tests share: recorded message boxes, the modal hook and the clock set for the
+// life of an object, a temporary data folder.
+#include "common/Clock.h"
 #include "common/Messages.h"
+#include "common/Modal.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <sys/resource.h>
 
 struct RecordedMessage {
     MsgKind kind;
@@ -28,6 +33,25 @@ public:
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };
 
+// Every secondary window shown while the object lives goes to `hook` instead of its own loop.
+class ModalHook {
+public:
+    explicit ModalHook(Modal::Hook hook);
+    ~ModalHook();
+    ModalHook(const ModalHook &) = delete;
+    ModalHook &operator=(const ModalHook &) = delete;
+};
+
+// The clock stands at a fixed moment while the object lives; set() moves it.
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime &moment);
+    ~FixedClock();
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+    void set(const QDateTime &moment);
+};
+
 // A fresh temporary folder set as the data folder for the life of the object.
 class TempDataFolder {
 public:
@@ -38,6 +62,20 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Keeps the files this process writes under `bytes` while the object lives, so that a write
+// fails for real, also for root. The process must ignore SIGXFSZ, as the program does after
+// StartUp::prepare; otherwise the signal ends it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
 };
 
 // Reads a whole file's bytes (empty when missing).
