@@ -12,10 +12,9 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encodeChar(char16_t u)
+// The byte of a character that is not its own code point: one of the 0x80 to 0x9F block, or '?'.
+char encodeOther(char16_t u)
 {
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return char(u);
     for (std::size_t i = 0; i < kHighControls.size(); ++i) {
         if (kHighControls[i] == u)
             return char(0x80 + i);
@@ -27,17 +26,39 @@ char encodeChar(char16_t u)
 
 namespace Cp1252 {
 
-QByteArray encode(const QString &text)
+qsizetype encodeInto(char *out, qsizetype room, QStringView text)
+{
+    const char16_t *next = text.utf16();
+    const char16_t *const end = next + text.size();
+    char *byte = out;
+    char *const full = out + room;
+    while (next < end && byte < full) {
+        const char16_t u = *next++;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            *byte++ = char(u);
+            continue;
+        }
+        // A character outside the basic plane is one character, so one '?'.
+        if (QChar::isHighSurrogate(u) && next < end && QChar::isLowSurrogate(*next))
+            ++next;
+        *byte++ = encodeOther(u);
+    }
+    return byte - out;
+}
+
+void encodeInto(QByteArray &out, QStringView text)
+{
+    // One byte a UTF-16 unit at most: the room is made once and what a surrogate pair spared
+    // is given back.
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    out.truncate(at + encodeInto(out.data() + at, text.size(), text));
+}
+
+QByteArray encode(QStringView text)
 {
     QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        // A character outside the basic plane is one character, so one '?'.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        out.append(encodeChar(c.unicode()));
-    }
+    encodeInto(out, text);
     return out;
 }
 

@@ -2,11 +2,18 @@
 // The single-byte code page of the record files: Windows-1252.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace Cp1252 {
 
-// A character that Windows-1252 cannot hold becomes '?'.
-QByteArray encode(const QString &text);
+// A character that Windows-1252 cannot hold becomes '?'; one outside the basic plane (a pair of
+// UTF-16 units) becomes one '?'.
+QByteArray encode(QStringView text);
+// Appends the bytes of `text` to `out`, growing it once.
+void encodeInto(QByteArray &out, QStringView text);
+// Writes the bytes of `text` to `out` until `room` bytes are written; returns how many it wrote.
+qsizetype encodeInto(char *out, qsizetype room, QStringView text);
+
 QString decode(const char *bytes, qsizetype length);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
 

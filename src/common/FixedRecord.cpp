@@ -4,16 +4,13 @@
 #include "common/Text.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace FixedField {
 
 void store(char *record, int offset, int capacity, const QString &value)
 {
-    const QByteArray bytes = Cp1252::encode(Text::Trim(value));
-    const int kept = int(std::min<qsizetype>(bytes.size(), capacity));
-    record[offset] = char(kept);
-    std::memcpy(record + offset + 1, bytes.constData(), std::size_t(kept));
+    // Encoded straight into the record, stopping at the capacity.
+    record[offset] = char(Cp1252::encodeInto(record + offset + 1, capacity, Text::Trim(value)));
 }
 
 QString load(const char *record, int offset, int capacity)

@@ -42,6 +42,11 @@ private slots:
                                                << QStringLiteral("ab");
         QTest::newRow("outside the code page") << QStringLiteral("Ωmega") << 10 << QByteArray("\x05?mega")
                                                << QStringLiteral("?mega");
+        // A character outside the basic plane is two UTF-16 units and one stored byte.
+        QTest::newRow("pair before the cut") << QString::fromUcs4(U"\U0001F600abcd") << 3
+                                             << QByteArray("\x03?ab") << QStringLiteral("?ab");
+        QTest::newRow("pair at the cut") << QString::fromUcs4(U"ab\U0001F600cd") << 3
+                                         << QByteArray("\x03" "ab?") << QStringLiteral("ab?");
         QTest::newRow("full capacity 250") << QString(300, u'x') << 250
                                            << QByteArray(1, char(250)) + QByteArray(250, 'x')
                                            << QString(250, u'x');
