@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QIODevice>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -52,70 +55,72 @@ constexpr char kClosing[] = "</table></body></html>";
 
 // The bytes are gathered and written a few megabytes at a time.
 constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
+// The most bytes one character of a text takes: "&amp;".
+constexpr qsizetype kMostBytesPerCharacter = 5;
 
 // The entity that stands for a character that would read as markup; empty for the others.
-QStringView entityOf(QChar c)
+QByteArrayView entityOf(char16_t c)
 {
-    switch (c.unicode()) {
-    case u'<': return u"&lt;";
-    case u'>': return u"&gt;";
-    case u'&': return u"&amp;";
+    switch (c) {
+    case u'<': return "&lt;";
+    case u'>': return "&gt;";
+    case u'&': return "&amp;";
     default: return {};
     }
 }
 
-QString escaped(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + 16);
-    for (const QChar c : text) {
-        const QStringView entity = entityOf(c);
-        if (entity.isEmpty())
-            out += c;
-        else
-            out += entity;
-    }
-    return out;
-}
-
+// Gathers the file's bytes in one buffer that is written out and reused once it holds a chunk.
+// The buffer is written through a plain pointer: an export of a year is some million cells,
+// each of a few short pieces.
 class ChunkWriter {
 public:
-    explicit ChunkWriter(QIODevice &out) : m_out(out) { m_bytes.reserve(kChunkBytes + 64 * 1024); }
+    explicit ChunkWriter(QIODevice &out) : m_out(out), m_bytes(kChunkBytes + 64 * 1024) {}
 
-    void appendMarkup(QByteArrayView ascii) { m_bytes += ascii; }
-
-    // A text as stored, in the file's code page. Most texts are plain ASCII without markup
-    // characters and are copied as they are; the others go through the escape and the codec.
-    void appendText(const QString &text)
+    void appendMarkup(QByteArrayView ascii)
     {
-        bool ascii = true;
-        bool markup = false;
-        for (const QChar c : text) {
-            ascii = ascii && c.unicode() < 0x80;
-            markup = markup || !entityOf(c).isEmpty();
-        }
-        if (!ascii || markup) {
-            m_bytes += Cp1252::encode(markup ? escaped(text) : text);
-            return;
-        }
-        const qsizetype at = m_bytes.size();
-        m_bytes.resize(at + text.size());
-        char *byte = m_bytes.data() + at;
-        for (const QChar c : text)
-            *byte++ = char(c.unicode());
+        std::memcpy(room(ascii.size()), ascii.data(), std::size_t(ascii.size()));
+        m_used += ascii.size();
     }
 
-    bool flushIfFull() { return m_bytes.size() < kChunkBytes || flush(); }
+    // A text as stored, in the file's code page, each markup character as its entity.
+    void appendText(QStringView text)
+    {
+        char *const start = room(text.size() * kMostBytesPerCharacter);
+        char *byte = start;
+        qsizetype plainFrom = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QByteArrayView entity = entityOf(text[i].unicode());
+            if (entity.isEmpty())
+                continue;
+            byte += Cp1252::encodeInto(byte, i - plainFrom, text.sliced(plainFrom, i - plainFrom));
+            std::memcpy(byte, entity.data(), std::size_t(entity.size()));
+            byte += entity.size();
+            plainFrom = i + 1;
+        }
+        byte += Cp1252::encodeInto(byte, text.size() - plainFrom, text.sliced(plainFrom));
+        m_used += byte - start;
+    }
+
+    bool flushIfFull() { return m_used < kChunkBytes || flush(); }
     bool flush()
     {
-        const bool written = m_out.write(m_bytes) == m_bytes.size();
-        m_bytes.resize(0);  // keeps its capacity for the next chunk
+        const bool written = m_out.write(m_bytes.data(), m_used) == m_used;
+        m_used = 0;
         return written;
     }
 
 private:
+    // Where the next `bytes` bytes go; the buffer grows for a row longer than its spare room.
+    char *room(qsizetype bytes)
+    {
+        if (m_used + bytes > qsizetype(m_bytes.size()))
+            m_bytes.resize(std::size_t(std::max(m_used + bytes, 2 * qsizetype(m_bytes.size()))));
+        return m_bytes.data() + m_used;
+    }
+
     QIODevice &m_out;
-    QByteArray m_bytes;
+    std::vector<char> m_bytes;
+    qsizetype m_used = 0;
 };
 
 // A file device may hold the last bytes in its own buffer; only its flush tells whether they

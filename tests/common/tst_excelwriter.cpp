@@ -132,6 +132,25 @@ private slots:
         QVERIFY(buffer.data() == expected);
     }
 
+    // One cell whose bytes outgrow a whole chunk (every character an entity) is written whole.
+    void cellLongerThanAChunk()
+    {
+        const QList<ExcelHeader> headers{{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}};
+        const int ampersands = 2 * 1024 * 1024;
+        const auto text = [ampersands](int, int column) {
+            return column == 1 ? QString(ampersands, u'&') : QStringLiteral("è");
+        };
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(writeExcel(buffer, QStringLiteral("S"), headers, 1, text));
+
+        const QByteArray noRows = exported(QStringLiteral("S"), headers, {});
+        const QByteArray expected = noRows.chopped(kClosing.size()) + "<tr>"
+                                    + cell(QByteArray("&amp;").repeated(ampersands)) + cell("\xE8") + "</tr>"
+                                    + kClosing;
+        QVERIFY(buffer.data() == expected);
+    }
+
     void failedWriteReturnsFalse()
     {
         const auto text = [](int, int) { return QStringLiteral("x"); };
