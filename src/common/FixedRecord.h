@@ -60,10 +60,11 @@ public:
         const FieldSpec &f = Layout[std::size_t(field)];
         return FixedField::load(bytes, f.offset, f.capacity);
     }
-    void set(FieldEnum field, const QString &value)
+    void set(FieldEnum field, const QString &value) { set(m_bytes.data(), field, value); }
+    static void set(char *bytes, FieldEnum field, const QString &value)
     {
         const FieldSpec &f = Layout[std::size_t(field)];
-        FixedField::store(m_bytes.data(), f.offset, f.capacity, value);
+        FixedField::store(bytes, f.offset, f.capacity, value);
     }
     FixedField::Flag flag(FieldEnum field) const { return FixedField::readFlag(get(field)); }
     void setFlag(FieldEnum field, bool yes) { set(field, FixedField::flagText(yes)); }
