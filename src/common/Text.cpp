@@ -23,11 +23,16 @@ QString mapAZ(const QString &text, char from, char to)
 }
 
 // Parses a run of ASCII digits (1 to maxDigits of them) into a number.
-bool parseDigits(const QString &part, int maxDigits, int &value)
+bool parseDigits(QStringView part, int maxDigits, int &value)
 {
-    if (part.isEmpty() || part.size() > maxDigits || !IsStrANumber(part))
+    if (part.isEmpty() || part.size() > maxDigits)
         return false;
-    value = part.toInt();
+    value = 0;
+    for (QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
     return true;
 }
 
@@ -123,13 +128,21 @@ bool IsStrANumber(const QString &text)
 QDate ToDate(const QString &text)
 {
     // Day and month take one or two digits and the year two or four digits, as the runtime's
-    // conversion under "dd/mm/yyyy" does; a two-digit year falls in 2000-2099.
-    const QStringList parts = Text::Trim(text).split(u'/');
-    int day = 0, month = 0, year = 0;
-    if (parts.size() != 3 || !parseDigits(parts[0], 2, day) || !parseDigits(parts[1], 2, month)
-        || !parseDigits(parts[2], 4, year) || parts[2].size() == 3)
+    // conversion under "dd/mm/yyyy" does; a two-digit year falls in 2000-2099. The parts are read
+    // in place: the list windows convert the date of every record of a year.
+    const QString trimmed = Text::Trim(text);
+    const QStringView whole(trimmed);
+    const qsizetype first = whole.indexOf(u'/');
+    const qsizetype second = first < 0 ? -1 : whole.indexOf(u'/', first + 1);
+    if (second < 0 || whole.indexOf(u'/', second + 1) >= 0)
         return {};
-    if (parts[2].size() <= 2)
+    const QStringView yearPart = whole.sliced(second + 1);
+    int day = 0, month = 0, year = 0;
+    if (!parseDigits(whole.first(first), 2, day)
+        || !parseDigits(whole.sliced(first + 1, second - first - 1), 2, month)
+        || !parseDigits(yearPart, 4, year) || yearPart.size() == 3)
+        return {};
+    if (yearPart.size() <= 2)
         year += 2000;
     if (year < 1)
         return {};
@@ -148,6 +161,14 @@ double Rounder(double value, int decimals)
     for (int i = 0; i < decimals; ++i)
         factor *= 10;
     return std::trunc(value * factor + 0.5) / factor;
+}
+
+std::optional<double> ToAmount(const QString &text)
+{
+    double value = 0;
+    if (!parseAmount(text, value))
+        return std::nullopt;
+    return value;
 }
 
 QString FormatImporto(const QString &text, int decimals)

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Text {
 
@@ -26,5 +27,8 @@ bool IsDate(const QString &text);
 QDate ToDate(const QString &text);
 // Rounds to `decimals` places, halves up; a negative value rounds as the mirror of its positive.
 double Rounder(double value, int decimals);
+// The amount written with a decimal comma, no thousands separator and an optional sign; nothing
+// when the text is not one ("1.234,56" is not).
+std::optional<double> ToAmount(const QString &text);
 // Normalises an amount typed with a decimal comma: at least two decimals, at most `decimals`.
 QString FormatImporto(const QString &text, int decimals);
