@@ -49,7 +49,7 @@ void GridModel::sortRows(int column)
     sorted.reserve(m_cells.size());
     for (int row : order)
         for (qsizetype c = 0; c < width; ++c)
-            sorted.append(m_cells.at(row * width + c));
+            sorted.append(std::move(m_cells[row * width + c]));  // a copy would touch every string
     setCells(m_rows, std::move(sorted));
 }
 
