@@ -37,7 +37,8 @@ public:
 
 public slots:
     void btnTrovaClick();
-    void btnStampaClick();
+    // The list summary of the lines; a window that prints more than its lines gives its own.
+    virtual void btnStampaClick();
     void btnChiudiClick();
 
 protected:
