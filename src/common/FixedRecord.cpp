@@ -15,8 +15,16 @@ void store(char *record, int offset, int capacity, const QString &value)
 
 QString load(const char *record, int offset, int capacity)
 {
-    const int length = std::min(int(static_cast<unsigned char>(record[offset])), capacity);
-    return Text::Trim(Cp1252::decode(record + offset + 1, length));
+    // Trimming the bytes before decoding gives the same text, as the codes 0 to 32 are the same
+    // in Windows-1252 and in Unicode, and builds one string instead of two.
+    const char *begin = record + offset + 1;
+    const char *end = begin + std::min(int(static_cast<unsigned char>(record[offset])), capacity);
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (begin < end && trimmed(*begin))
+        ++begin;
+    while (end > begin && trimmed(end[-1]))
+        --end;
+    return Cp1252::decode(begin, end - begin);
 }
 
 QString flagText(bool yes) { return yes ? QStringLiteral("Sì") : QStringLiteral("No"); }

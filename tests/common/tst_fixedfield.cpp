@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("length inside") << QByteArray("\x02" "abcd") << QStringLiteral("ab");
         QTest::newRow("stored blanks trimmed") << QByteArray("\x04 ab ") << QStringLiteral("ab");
         QTest::newRow("controls trimmed") << QByteArray("\x04\x01" "ab\x1F") << QStringLiteral("ab");
+        QTest::newRow("only blanks and controls") << QByteArray("\x03 \0\t", 4) << QString();
         QTest::newRow("length above capacity") << QByteArray("\x05" "abcd") << QStringLiteral("abcd");
         QTest::newRow("length 255") << QByteArray("\xFF" "abcd") << QStringLiteral("abcd");
         QTest::newRow("high bytes") << QByteArray("\x04\x80\xE8\x9C\xFF") << QStringLiteral("€èœÿ");
