@@ -8,10 +8,11 @@
 
 struct GridColumn {
     QString name;     // colNum, colData, ...
-    QString header;   // the title over the column, also the export's
+    QString header;   // the title over the column, also the export's unless exportHeader says
     int width;        // on screen
     int exportWidth;  // in the export's header cell (column 0, "N.", is never exported)
     bool editable;
+    QString exportHeader = {};  // the export's title where it differs from the header
 };
 
 class GridModel : public QAbstractTableModel {

@@ -99,8 +99,10 @@ void GridWindow::setUpPointerHints()
 QList<ExcelHeader> GridWindow::exportHeaders() const
 {
     QList<ExcelHeader> headers;
-    for (qsizetype column = 1; column < m_kind.columns.size(); ++column)
-        headers.append({m_kind.columns.at(column).header, m_kind.columns.at(column).exportWidth});
+    for (qsizetype index = 1; index < m_kind.columns.size(); ++index) {
+        const GridColumn &column = m_kind.columns.at(index);
+        headers.append({column.exportHeader.isEmpty() ? column.header : column.exportHeader, column.exportWidth});
+    }
     return headers;
 }
 

@@ -1,10 +1,107 @@
 #include "contacts/ExpClienti.h"
 
-#include "common/WindowKit.h"
+#include "common/RecordFile.h"
+#include "common/RecordScan.h"
+#include "contacts/ContactList.h"
+
+#include <QFileInfo>
+#include <optional>
 
 TfrmExpClienti *frmExpClienti = nullptr;
 
-TfrmExpClienti::TfrmExpClienti(QWidget *owner) : QDialog(owner)
+namespace {
+
+struct ExportColumn {
+    GridColumn column;
+    ContattoField field;
+    // The birth and residence places show their province after the municipality.
+    std::optional<ContattoField> province = std::nullopt;
+};
+
+// Grid columns 1 to 25, with the record fields each shows; column 0 is the record number.
+const QList<ExportColumn> &exportColumns()
 {
-    WindowKit::setupFixedWindow(this, QStringLiteral(" Esporta archivio contatti in Microsoft Excel"), QSize(862, 560));
+    using F = ContattoField;
+    static const QList<ExportColumn> columns = {
+        {{"colCliente", "Cognome e nome contatto", 250, 250, false}, F::Cliente},
+        {{"colDataNasc", "Data di nascita", 120, 200, false}, F::DataNasc},
+        {{"colComuneNasc", "Comune / Stato estero di nascita", 250, 250, false, "Comune di nascita"},
+         F::ComuneNasc, F::ProvNasc},
+        {{"colRecapito", "Recapito preferenziale", 200, 250, false}, F::Recapito},
+        {{"colIndirizzoRes", "Indirizzo di residenza", 250, 300, false}, F::IndirizzoRes},
+        {{"colComuneRes", "Comune di residenza", 250, 250, true}, F::ComuneRes, F::ProvRes},
+        {{"colEstremi", "Modalità di pagamento", 250, 250, false}, F::Estremi},
+        {{"colTelCasa", "Tel. casa", 200, 250, false}, F::TelCasa},
+        {{"colTelUff", "Tel. ufficio", 200, 250, false}, F::TelUff},
+        {{"colTelCel", "Tel. cellulare", 200, 250, false}, F::TelCel},
+        {{"colFax", "Fax", 200, 250, false}, F::Fax},
+        {{"colEmail", "E-mail", 250, 250, false}, F::Email},
+        {{"colCodFisc", "Codice fiscale", 150, 250, false}, F::CodFisc},
+        {{"colPartitaIva", "Partita IVA", 150, 250, true}, F::PartitaIva},
+        {{"colCarta", "Carta di credito n.", 250, 300, false}, F::Carta},
+        {{"colScadeCarta", "Scadenza", 160, 150, true}, F::ScadeCarta},
+        {{"colIban", "IBAN", 250, 300, true}, F::Iban},
+        {{"colDocumento", "Estremi documento", 280, 280, true}, F::Documento},
+        {{"colOccupazione", "Occupazione", 250, 250, true}, F::Occupazione},
+        {{"colCivile", "Stato civile", 250, 250, false}, F::Civile},
+        {{"colTitoli", "Titoli e qualifiche", 280, 280, true}, F::Titoli},
+        {{"colProdotti", "Prodotti e servizi di interesse", 300, 300, false}, F::Prodotti},
+        {{"colZona", "Zona", 250, 250, false}, F::Zona},
+        {{"colQuestioni", "Questioni in sospeso", 300, 300, true}, F::Questioni},
+        {{"colNote", "Note", 350, 300, true}, F::Note},
+    };
+    return columns;
+}
+
+QList<GridColumn> gridColumns()
+{
+    QList<GridColumn> columns = {{"colNum", "N.", 60, 0, false}};
+    for (const ExportColumn &column : exportColumns())
+        columns.append(column.column);
+    return columns;
+}
+
+// A place is its municipality, one blank and its province, each trimmed: an empty province
+// leaves the blank at the end.
+QString cellText(const char *record, const ExportColumn &column)
+{
+    QString text = TContatto::get(record, column.field);
+    if (column.province)
+        text += u' ' + TContatto::get(record, *column.province);
+    return text;
+}
+
+}  // namespace
+
+TfrmExpClienti::TfrmExpClienti(QWidget *owner)
+    : GridWindow({QStringLiteral(" Esporta archivio contatti in Microsoft Excel"),
+                  QStringLiteral(":/images/contatti_esporta.svg"), gridColumns(),
+                  QStringLiteral("Contatti.xls"), QStringLiteral("Riepilogo Contatti"),
+                  QStringLiteral("expclienti")},
+                 owner)
+{
+}
+
+void TfrmExpClienti::fillGrid()
+{
+    const QList<ExportColumn> &columns = exportColumns();
+    const QString path = contactFilePath();
+    QList<QString> cells;
+    // One allocation for the whole grid instead of one per doubling: a large file fills
+    // millions of cells.
+    cells.reserve(QFileInfo(path).size() / TContatto::Size * (columns.size() + 1));
+    int rows = 0;
+    try {
+        scanRecords(path, TContatto::Size, [&](const char *record, qint64 number) {
+            cells.append(QString::number(number));
+            for (const ExportColumn &column : columns)
+                cells.append(cellText(record, column));
+            ++rows;
+            return true;
+        });
+    } catch (const ArchiveError &) {
+        // Not reported: the rows read before the failure stay.
+    }
+    if (rows > 0)  // an empty file leaves the grid's empty rows
+        grid()->setCells(rows, std::move(cells));
 }
