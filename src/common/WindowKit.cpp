@@ -1,5 +1,6 @@
 #include "common/WindowKit.h"
 
+#include "common/Picture.h"
 #include "common/Text.h"
 #include "common/TypingLimit.h"
 
@@ -9,16 +10,34 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <qdrawutil.h>
 #include <algorithm>
 
 namespace {
+
+// A border in one colour, drawn by the frame itself: a colour chosen by the caller needs no style
+// sheet of its own.
+class FocusFrame : public QFrame {
+public:
+    FocusFrame(QWidget *parent, const QColor &colour) : QFrame(parent), m_colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawPlainRect(&painter, rect(), m_colour, 2);
+    }
+
+private:
+    QColor m_colour;
+};
 
 class FocusFrameWatcher : public QObject {
 public:
@@ -134,10 +153,9 @@ private:
 QLabel *newPicture(QWidget *parent, const QString &objectName, const QString &caption,
                    const QString &resource, QSize size)
 {
-    auto *picture = new QLabel(parent);
+    auto *picture = new PictureLabel(parent, resource, size);
     picture->setObjectName(objectName);
     picture->setAccessibleName(caption);
-    picture->setPixmap(QIcon(resource).pixmap(size));
     return picture;
 }
 
@@ -195,11 +213,8 @@ void handOver(QWidget *target, QWidget *current)
 
 QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour)
 {
-    auto *frame = new QFrame(edit->parentWidget());
+    auto *frame = new FocusFrame(edit->parentWidget(), colour);
     frame->setObjectName(frameName);
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setStyleSheet(QStringLiteral("background: transparent; border: 2px solid %1;")
-                             .arg(colour.name()));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
     frame->hide();
@@ -222,6 +237,7 @@ QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const Q
     // elsewhere); read-only, so that nothing but the program writes that text.
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
+    box->setGeometry(geometry);  // first: a box with no size of its own measures all its items
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setReadOnly(true);
@@ -230,7 +246,6 @@ QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const Q
     if (QCompleter *completer = box->completer())
         completer->setCaseSensitivity(Qt::CaseSensitive);
     box->addItems(items);
-    box->setGeometry(geometry);
     box->installEventFilter(new PickOnlyFilter(box));
     return box;
 }
@@ -313,7 +328,7 @@ QToolButton *makePictureButton(QWidget *parent, const QString &objectName, const
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(QIcon(iconResource));
+    button->setIcon(Picture::icon(iconResource));
     button->setIconSize(size);
     button->setFixedSize(size + QSize(4, 4));
     return button;

@@ -27,27 +27,6 @@ namespace {
 const QString kHome = QStringLiteral("avvio");
 const QString kEditor = QStringLiteral("termario");
 
-const char *const kStyle = R"(
-* { font-family: "Liberation Sans"; font-size: 10pt; }
-TfrmMenuTermario { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF2F6, stop:1 #DCE3EB); }
-#panContainer { background: white; border: 1px solid #D3DAE2; border-radius: 16px; }
-#shpAnno { background: #FAFBFC; border: 1px solid #DCE2E9; border-radius: 10px; }
-#intAnnoPreventivi { color: #1F8A8A; font-weight: bold; font-size: 11pt; }
-#titAnnoPreventivi { color: #3B4552; }
-#lblInfo { color: #3B4552; font-size: 10.5pt; }
-QLineEdit { background: white; border: 1px solid #C3CBD5; border-radius: 5px; padding: 1px 6px;
-            color: #1E252D; font-size: 13pt; font-weight: bold; selection-background-color: #1F8A8A; }
-QLineEdit:focus { border: 2px solid #1F8A8A; }
-QPushButton { color: white; font-weight: bold; font-size: 10.5pt; border: none; border-radius: 6px;
-              background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F28C3D, stop:1 #E8731A); }
-QPushButton:hover { background: #F08A3A; }
-QPushButton:pressed { background: #CC6414; }
-QPushButton:focus { border: 2px solid #00008B; }
-QToolButton { border: none; border-radius: 8px; color: #2F3A46; padding: 3px; }
-QToolButton:hover { background: #E1F0F0; }
-QToolButton:pressed { background: #C9E4E4; }
-)";
-
 QString imageOf(const QString &name) { return QStringLiteral(":/images/%1.svg").arg(name); }
 
 // The year names a file in the data folder, so only four digits may reach it, however the text
@@ -76,9 +55,8 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
 {
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0 - Inserimento scadenze e appuntamenti"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromUtf8(kStyle));
 
-    auto *panel = new QFrame;
+    auto *panel = new QFrame(this);  // made in its window: moving a filled panel restyles each control
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setFixedSize(760, 470);
 

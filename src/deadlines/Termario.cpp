@@ -45,40 +45,6 @@ const QColor kFrameColour(0x1F, 0x8A, 0x8A);
 constexpr int RowPitch = 56;  // a caption above its box, and the gap to the next row
 constexpr int BoxHeight = 28;
 
-const char *const kStyle = R"(
-* { font-family: "Liberation Sans"; font-size: 10pt; }
-TfrmTermario { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #EEF2F6, stop:1 #DCE3EB); }
-QScrollArea, #panCanvas { background: transparent; }
-#panContainer { background: white; border: 1px solid #D3DAE2; border-radius: 14px; }
-#panControlli { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F9FAFC, stop:1 #EDF1F5);
-                border: 1px solid #DDE3EA; border-radius: 10px; }
-#shpSeparatore { background: #D9DFE6; }
-QGroupBox { background: #FAFBFC; border: 1px solid #DCE2E9; border-radius: 9px; margin-top: 9px;
-            font-weight: bold; color: #1F8A8A; }
-QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 12px;
-                   padding: 0 5px; background: white; }
-QLabel { color: #3B4552; }
-QLineEdit, QComboBox { background: white; border: 1px solid #C3CBD5; border-radius: 5px;
-                       padding: 1px 6px; color: #1E252D; selection-background-color: #1F8A8A; }
-QComboBox::drop-down { width: 22px; border: none; border-left: 1px solid #E2E7ED; }
-QComboBox::down-arrow { image: url(:/images/termario_freccia_giu.svg); width: 10px; height: 10px; }
-QCheckBox { color: #2F3A46; spacing: 8px; }
-QToolButton { border: none; border-radius: 8px; color: #2F3A46; padding: 3px; }
-QToolButton:hover { background: #E1F0F0; }
-QToolButton:pressed { background: #C9E4E4; }
-#panControlli QToolButton { font-size: 9.5pt; padding: 3px 0px; }
-#titTitolo { color: #00008B; font-size: 16pt; font-weight: bold; }
-#titSottotitolo { color: #6B7682; }
-#lblAnno { color: white; font-size: 17pt; font-weight: bold; border-radius: 10px;
-           background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F28C3D, stop:1 #E8731A); }
-#titAnno { color: #6B7682; font-size: 8pt; font-weight: bold; }
-#lblPosizione { background: white; border: 1px solid #C3CBD5; border-radius: 6px; color: #00008B;
-                font-size: 13pt; font-weight: bold; }
-#titPosizione { color: #6B7682; }
-#shpInfo { background: #F3F6F9; border: 1px solid #DDE3EA; border-radius: 8px; }
-#panInfo { color: #4A5563; }
-)";
-
 QString imageOf(const QString &name) { return QStringLiteral(":/images/termario_%1.svg").arg(name); }
 
 // A label with no name of its own: the caption of a box, or a text of the layout.
@@ -190,9 +156,24 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
 {
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0 - Archivio scadenze e appuntamenti"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QString::fromUtf8(kStyle));
 
-    panContainer = new QFrame;
+    // The panel stays centred in the maximised window; a smaller screen scrolls it. The scroll
+    // area comes first, so that the controls are made where they stay: moving a filled panel
+    // into it would restyle each of them.
+    auto *canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("panCanvas"));
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    // A click on a picture button must leave the focus in the box being edited: Qt gives the
+    // focus of a click to the nearest parent that takes it, which must not be the scroll area.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(canvas);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    panContainer = new QFrame(canvas);
     panContainer->setObjectName(QStringLiteral("panContainer"));
     panContainer->setFixedSize(1240, 664);
     createHeader(panContainer);
@@ -206,22 +187,8 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     createStatusLine(panContainer);
     setUpEntryBoxes();
     setUpSideActions();
-
-    // The panel stays centred in the maximised window; a smaller screen scrolls it.
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("panCanvas"));
     auto *centring = new QGridLayout(canvas);
     centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    // A click on a picture button must leave the focus in the box being edited: Qt gives the
-    // focus of a click to the nearest parent that takes it, which must not be the scroll area.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(canvas);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
 
     lblFile = WindowKit::makeStateLabel(this, QStringLiteral("lblFile"));
     lblData = WindowKit::makeStateLabel(this, QStringLiteral("lblData"));

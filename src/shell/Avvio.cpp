@@ -70,12 +70,6 @@ QLabel *picture(QWidget *parent, const QString &name, const QString &caption, co
     return WindowKit::makePicture(parent, name, caption, imageOf(image), size);
 }
 
-// Pictures of the menu are drawn flat on their own: no raised frame when the pointer is over them.
-const char *const MenuStyle =
-    "QToolButton { border: none; background: transparent; border-radius: 10px; }"
-    "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-    "QToolButton:pressed { background: rgba(0, 0, 0, 30); }";
-
 }  // namespace
 
 TfrmAvvio::TfrmAvvio(QWidget *owner) : QWidget(owner)
@@ -83,14 +77,26 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : QWidget(owner)
     // FormCreate: no process-wide formats to set, as every date and amount is converted with
     // fixed formats ("dd/MM/yyyy", decimal comma) wherever it is read or written.
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0"));
-    setStyleSheet(QString::fromLatin1(MenuStyle));
 
+    // The menu stays in the middle of the maximised window; on a screen too small for it, the
+    // window scrolls instead of growing beyond the screen. The menu goes into the scroll area
+    // before it is filled, so that its controls are made where they stay (moving a filled menu
+    // restyles each of them), and its layout fixes its size when it is first shown.
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setAlignment(Qt::AlignCenter);
+    scroller->viewport()->setAutoFillBackground(false);
     auto *menu = new GradientPanel(this, QColor(0xFF, 0xFF, 0xFF), QColor(0xF1, 0xF4, 0xF7), 18,
                                    QColor(0xD5, 0xDB, 0xE3));
     menu->setObjectName(QStringLiteral("panMenu"));
-    menu->setFixedWidth(MenuWidth + 40);
+    scroller->setWidget(menu);
+    menu->setAutoFillBackground(false);  // setWidget() turned it on: the rounded corners show the window
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
 
     auto *menuLayout = new QVBoxLayout(menu);
+    menuLayout->setSizeConstraint(QLayout::SetFixedSize);
     menuLayout->setContentsMargins(20, 12, 20, 12);
     menuLayout->setSpacing(10);
     menuLayout->addWidget(createTitleRow(menu));
@@ -101,19 +107,6 @@ TfrmAvvio::TfrmAvvio(QWidget *owner) : QWidget(owner)
     menuLayout->addWidget(icoSottotitolo);
     menuLayout->addWidget(createTiles(menu));
     menuLayout->addWidget(createBottomRow(menu));
-    menu->setFixedHeight(menu->sizeHint().height());
-
-    // The menu stays in the middle of the maximised window; on a screen too small for it, the
-    // window scrolls instead of growing beyond the screen.
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setAlignment(Qt::AlignCenter);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setWidget(menu);
-    menu->setAutoFillBackground(false);  // setWidget() turned it on: the rounded corners show the window
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
 }
 
 QWidget *TfrmAvvio::createTitleRow(QWidget *parent)
@@ -203,7 +196,6 @@ TfrmAvvio::Tile TfrmAvvio::createTile(QWidget *parent, int number, const QString
     tile.description = new QLabel(description, row);
     tile.description->setObjectName(QStringLiteral("desApp") + suffix);
     tile.description->setTextFormat(Qt::RichText);
-    tile.description->setStyleSheet(QStringLiteral("color: white; font-size: 11pt;"));
     tile.description->setAccessibleName(QString(description).replace(QStringLiteral("<br>"), QStringLiteral(" ")));
 
     auto *box = new GradientPanel(row, Qt::white, QColor(0xEE, 0xF2, 0xF6), 12);

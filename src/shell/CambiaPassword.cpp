@@ -44,7 +44,6 @@ constexpr int kEntryStep = 44;
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner) : QWidget(owner)
 {
     WindowKit::setupFixedWindow(this, QStringLiteral(" Modifica Password"), QSize(600, 380));
-    PasswordWindowStyle::apply(this);
     buildPictures();
     buildTexts();
     txtPasswordOld = buildEntry(QStringLiteral("txtPasswordOld"), lblRigo05,

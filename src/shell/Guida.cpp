@@ -25,14 +25,12 @@ const QSize ShownSize(676, 598);
 TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
 {
     WindowKit::setupFixedWindow(this, QStringLiteral(" Guida all'utilizzo del software"), DesignSize);
-    setStyleSheet(QStringLiteral("TfrmGuida { background: #F7F8FA; }"));
 
     imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Guida all'utilizzo del software"),
                           QStringLiteral(":/images/guida_logo.svg"), QSize(640, 64));
 
     lblTitolo = new QLabel(QStringLiteral("Argomento della guida."), this);
     lblTitolo->setObjectName(QStringLiteral("lblTitolo"));
-    lblTitolo->setStyleSheet(QStringLiteral("color: #DC143C; font-weight: bold; font-size: 12pt;"));
     lblTitolo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     txtGuida = new QPlainTextEdit(this);
@@ -40,9 +38,6 @@ TfrmGuida::TfrmGuida(QWidget *owner) : QDialog(owner)
     txtGuida->setReadOnly(true);
     txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    txtGuida->setStyleSheet(QStringLiteral(
-        "QPlainTextEdit { background: white; color: #333333; border: 1px solid #C9CED6;"
-        " border-radius: 6px; padding: 6px; font-size: 10pt; }"));
     lblTitolo->setBuddy(txtGuida);  // the topic's title names the text for screen readers
 
     imgPDF = WindowKit::makePicture(this, QStringLiteral("imgPDF"), QStringLiteral("Visualizza guida in formato PDF"),

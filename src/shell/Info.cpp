@@ -14,7 +14,6 @@ TfrmInfo *frmInfo = nullptr;
 TfrmInfo::TfrmInfo(QWidget *owner) : QDialog(owner)
 {
     WindowKit::setupFixedWindow(this, QStringLiteral(" Informazioni su Termario Pro 3.0"), QSize(480, 300));
-    setStyleSheet(QStringLiteral("TfrmInfo { background: #F7F8FA; }"));
 
     imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"), QStringLiteral("Informazioni sul programma"),
                           QStringLiteral(":/images/info_logo.svg"), QSize(450, 220));

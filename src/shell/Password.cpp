@@ -33,7 +33,6 @@ QRect textLine(int top) { return QRect(180, top, 400, 20); }
 TfrmPassword::TfrmPassword(QWidget *owner) : QWidget(owner)
 {
     WindowKit::setupFixedWindow(this, QStringLiteral(" Termario Pro 3.0 - Accesso"), QSize(600, 380));
-    PasswordWindowStyle::apply(this);
     buildPictures();
     buildTexts();
     buildEntry();

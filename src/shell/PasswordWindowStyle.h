@@ -1,6 +1,6 @@
 #pragma once
-// The look shared by the login and change-password windows: light background, rounded edit
-// boxes and buttons in the program's palette, and small factories for their controls.
+// What the login and change-password windows share: the marks by which the style file picks out
+// their crimson texts and their confirming button, and the masked edit box.
 #include <QRect>
 #include <QString>
 
@@ -10,8 +10,6 @@ class QPushButton;
 class QWidget;
 
 namespace PasswordWindowStyle {
-
-void apply(QWidget *window);
 
 void makeCrimson(QLabel *label);
 // An edit box whose characters are masked.

@@ -16,7 +16,6 @@ TfrmSplash::TfrmSplash(QWidget *owner) : QDialog(owner)
 {
     WindowKit::setupFixedWindow(this, QStringLiteral(" Termario Pro 3.0 - Prodotto da ") + Publisher::Name,
                                 QSize(640, 420));
-    setStyleSheet(QStringLiteral("TfrmSplash { background: #F7F8FA; }"));
 
     imgLogo = WindowKit::makePicture(this, QStringLiteral("imgLogo"),
                           QStringLiteral("Termario Pro 3.0, prodotto da ") + Publisher::Name,

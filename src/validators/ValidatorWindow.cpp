@@ -18,40 +18,7 @@ constexpr QSize kWindowSize(480, 236);
 constexpr int kBannerHeight = 88;
 constexpr QSize kLogoSize(64, 64);
 
-const QString kStyleSheet = QStringLiteral(R"(
-ValidatorWindow { background: #F7F8FA; }
-QFrame#pnlBanda {
-    background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #1F8A8A, stop:1 #166B6B);
-}
-QFrame#pnlFiletto { background: #E8731A; }
-QFrame#pnlSeparatore { background: #DDE2E7; }
-QLabel#lblTitolo { color: #FFFFFF; font-size: 10pt; }
-QLineEdit {
-    background: #FFFFFF; color: #1E2328;
-    font-family: "Liberation Mono"; font-size: 13pt; font-weight: bold;
-    border: 1px solid #AEB6BF; border-radius: 6px; padding: 2px 10px;
-}
-QLineEdit:focus { border: 2px solid #1F8A8A; }
-QPushButton {
-    color: #33393F; font-size: 10pt; font-weight: bold;
-    border: 1px solid #C3CAD1; border-radius: 6px; padding: 4px 14px;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #E9EDF0);
-}
-QPushButton:hover { background: #F1F4F6; }
-QPushButton:pressed { background: #DDE2E7; }
-QPushButton:focus { border: 2px solid #00008B; }
-QPushButton#btnControlla {
-    color: #FFFFFF; border: none;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F28C3A, stop:1 #E8731A);
-}
-QPushButton#btnControlla:hover {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F59A4E, stop:1 #EC7F2B);
-}
-QPushButton#btnControlla:pressed { background: #C9620F; }
-QPushButton#btnControlla:focus { border: 2px solid #00008B; }
-)");
-
-// A plain coloured rectangle; the colour comes from the window's style sheet.
+// A plain coloured rectangle; the colour comes from the style file.
 QFrame *addRectangle(QWidget *parent, const QString &name, const QRect &geometry)
 {
     auto *frame = new QFrame(parent);
@@ -67,7 +34,6 @@ ValidatorWindow::ValidatorWindow(QWidget *owner, const QString &caption, const Q
     : QDialog(owner)
 {
     WindowKit::setupFixedWindow(this, caption, kWindowSize);
-    setStyleSheet(kStyleSheet);
     const int width = kWindowSize.width();
 
     addRectangle(this, QStringLiteral("pnlBanda"), QRect(0, 0, width, kBannerHeight));

@@ -1,8 +1,41 @@
 #include "TestSupport.h"
 
 #include "common/DataFolder.h"
+#include "common/Look.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
+
+namespace {
+
+// The windows under test look as they do in the program. The style can be set only once the
+// test's application is complete, which is after its start-up functions run, and must be set
+// before the first window is styled: so it is set as the first widget is being created.
+class LookOnFirstWidget : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Create && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            Look::apply();
+        }
+        return false;
+    }
+};
+
+void applyProgramLookInTests()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        qApp->installEventFilter(new LookOnFirstWidget(qApp));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(applyProgramLookInTests)
 
 MessageRecorder::MessageRecorder()
 {

@@ -489,7 +489,8 @@ void TestValidatorWindows::windowFrame()
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(edit);
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), title);
-    QVERIFY(!window->findChild<QLabel *>("imgLogo")->pixmap().isNull());
+    const QImage logo = window->findChild<QLabel *>("imgLogo")->grab().toImage();
+    QVERIFY(logo.pixel(0, 0) != logo.pixel(logo.width() / 2, logo.height() / 2));  // a picture is drawn
 }
 
 QTEST_MAIN(TestValidatorWindows)
