@@ -1,15 +1,13 @@
 #include "deadlines/Termario.h"
 
+#include "common/Help.h"
+#include "common/Home.h"
 #include "common/Messages.h"
-#include "common/RecordFile.h"
 #include "common/Text.h"
-#include "common/TypingLimit.h"
 #include "common/WindowKit.h"
-#include "deadlines/MenuTermario.h"
 #include "deadlines/ScadenzaRules.h"
 #include "deadlines/Scheda.h"
 #include "deadlines/SchedaReport.h"
-#include "shell/Avvio.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,17 +27,6 @@ TfrmTermario *frmTermario = nullptr;
 namespace {
 
 using Text::Trim;
-
-const QString kBreak = QStringLiteral("\n\r\n\r");
-const QString kAccessError =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kBreak
-    + QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di "
-                     "installazione del programma.");
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
-// What goToRecord's chooser answers besides a record number.
-constexpr qint64 StayPut = 0;
-constexpr qint64 EmptyArchive = -1;
 
 const QColor kFrameColour(0x1F, 0x8A, 0x8A);
 constexpr int RowPitch = 56;  // a caption above its box, and the gap to the next row
@@ -67,15 +54,11 @@ QGroupBox *group(QWidget *parent, const QString &name, const QString &title, QRe
     return box;
 }
 
-// An edit box with its caption above it; the caption names the box for screen readers.
+// An entry box of a group: its caption above it, in one of the group's rows.
 QLineEdit *edit(QWidget *parent, const QString &name, const QString &label, int x, int row, int width)
 {
     const int y = 26 + row * RowPitch;
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y + 20, width, BoxHeight);
-    caption(parent, label, QRect(x, y, width, 18))->setBuddy(box);
-    return box;
+    return WindowKit::makeEntryBox(parent, name, label, QRect(x, y + 20, width, BoxHeight));
 }
 
 // A drop-down edit whose value can only be picked from its list, with its caption above it.
@@ -115,25 +98,6 @@ QToolButton *smallButton(QWidget *parent, const QString &name, const QString &te
     return button;
 }
 
-QString textOf(const QWidget *control)
-{
-    if (const auto *box = qobject_cast<const QComboBox *>(control))
-        return box->currentText();
-    if (const auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
-    return static_cast<const QLabel *>(control)->text();
-}
-
-void setTextOf(QWidget *control, const QString &text)
-{
-    if (auto *box = qobject_cast<QComboBox *>(control))
-        box->setEditText(text);
-    else if (auto *box = qobject_cast<QLineEdit *>(control))
-        WindowKit::setTextFromStart(box, text);
-    else
-        static_cast<QLabel *>(control)->setText(text);
-}
-
 // Forgets the picked item of a drop-down edit but keeps its text.
 void clearSelectedItem(QComboBox *box)
 {
@@ -141,14 +105,6 @@ void clearSelectedItem(QComboBox *box)
     box->setCurrentIndex(-1);
     box->setEditText(text);
 }
-
-void applyFlag(QCheckBox *box, FixedField::Flag flag)
-{
-    if (flag != FixedField::Flag::Neither)
-        box->setChecked(flag == FixedField::Flag::Yes);
-}
-
-void showAccessError() { Messages::error(kAccessError); }
 
 }  // namespace
 
@@ -185,14 +141,13 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     createAppointmentGroup(panContainer);
     createNotesGroup(panContainer);
     createStatusLine(panContainer);
+    lblFile = WindowKit::makeStateLabel(this, QStringLiteral("lblFile"));
+    lblData = WindowKit::makeStateLabel(this, QStringLiteral("lblData"));
+    lblOra = WindowKit::makeStateLabel(this, QStringLiteral("lblOra"));
     setUpEntryBoxes();
     setUpSideActions();
     auto *centring = new QGridLayout(canvas);
     centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
-
-    lblFile = WindowKit::makeStateLabel(this, QStringLiteral("lblFile"));
-    lblData = WindowKit::makeStateLabel(this, QStringLiteral("lblData"));
-    lblOra = WindowKit::makeStateLabel(this, QStringLiteral("lblOra"));
 }
 
 void TfrmTermario::createHeader(QWidget *panel)
@@ -250,6 +205,9 @@ void TfrmTermario::createToolbar(QWidget *panel)
             x += buttonWidth;
         }
     }
+
+    // The picture buttons take no focus; a user without a mouse saves with the usual keys.
+    cmdSalva->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     connect(cmdNuovo, &QToolButton::clicked, this, &TfrmTermario::cmdNuovoClick);
     connect(cmdSalva, &QToolButton::clicked, this, &TfrmTermario::cmdSalvaClick);
@@ -371,73 +329,50 @@ void TfrmTermario::createStatusLine(QWidget *panel)
 }
 
 // Typing limits, key filters, the Return chain, focus frames and the tab order of the boxes.
+// The entry boxes in the order Return moves through them, txtNote back to txtGiorno, with the
+// field each stores, its typing limit and its key rule. Text the program puts into a box is not
+// cut by the limit (a contact import may fill txtCarica with up to 250 characters).
 void TfrmTermario::setUpEntryBoxes()
 {
-    // Return moves through the boxes in this order; txtNote goes back to txtGiorno.
-    const std::array<std::pair<QWidget *, QFrame *TfrmTermario::*>, 20> boxes{{
-        {txtGiorno, &TfrmTermario::effGiorno},         {txtMese, &TfrmTermario::effMese},
-        {txtOreApp, &TfrmTermario::effOreApp},         {txtMinutiApp, &TfrmTermario::effMinutiApp},
-        {txtAvviso, &TfrmTermario::effAvviso},         {txtBeneficiario, &TfrmTermario::effBeneficiario},
-        {txtDettagli, &TfrmTermario::effDettagli},     {txtOfficina, &TfrmTermario::effOfficina},
-        {txtCosto, &TfrmTermario::effCosto},           {txtContatto, &TfrmTermario::effContatto},
-        {txtPagatore, &TfrmTermario::effPagatore},     {txtCodFisc, &TfrmTermario::effCodFisc},
-        {txtNumTessera, &TfrmTermario::effNumTessera}, {txtCarica, &TfrmTermario::effCarica},
-        {txtTelCel, &TfrmTermario::effTelCel},         {txtRecapito, &TfrmTermario::effRecapito},
-        {txtAnticipi, &TfrmTermario::effAnticipi},     {txtComplessivo, &TfrmTermario::effComplessivo},
-        {txtRateazione, &TfrmTermario::effRateazione}, {txtNote, &TfrmTermario::effNote},
-    }};
-    for (const auto &[box, frame] : boxes) {
-        this->*frame = WindowKit::addFocusFrame(box, QStringLiteral("eff") + box->objectName().mid(3),
-                                                kFrameColour);
-        m_returnChain.append(box);
-    }
+    using F = ScadenzaField;
+    m_fields = std::make_unique<EntryFields<TScadenza, ScadenzaField>>(
+        panContainer,
+        QList<EntryField<ScadenzaField>>{
+            {F::Giorno, "txtGiorno", 0},           {F::Mese, "txtMese", 0},
+            {F::OreApp, "txtOreApp", 0},           {F::MinutiApp, "txtMinutiApp", 0},
+            {F::Avviso, "txtAvviso", 3, KeyRule::Digits},
+            {F::Beneficiario, "txtBeneficiario", 50}, {F::Dettagli, "txtDettagli", 250},
+            {F::Officina, "txtOfficina", 150},     {F::Costo, "txtCosto", 15, KeyRule::DigitsAndComma},
+            {F::Contatto, "txtContatto", 50},      {F::Pagatore, "txtPagatore", 50},
+            {F::CodFisc, "txtCodFisc", 16},        {F::NumTessera, "txtNumTessera", 50},
+            {F::Carica, "txtCarica", 50},          {F::TelCel, "txtTelCel", 30},
+            {F::Recapito, "txtRecapito", 50},      {F::Anticipi, "txtAnticipi", 120},
+            {F::Complessivo, "txtComplessivo", 50}, {F::Rateazione, "txtRateazione", 50},
+            {F::Note, "txtNote", 250},
+        },
+        kFrameColour);
+    // The year, the due date and the time the last save composed are stored from their labels.
+    m_fields->bindState(F::Anno, lblAnno);
+    m_fields->bindState(F::Data, lblData);
+    m_fields->bindState(F::Ora, lblOra);
 
-    // Typing limits of the boxes that take typing; text put there by the program is not cut
-    // (a contact import may fill txtCarica with up to 250 characters).
-    const std::array<std::pair<QLineEdit *, int>, 16> limits{{
-        {txtAvviso, 3},      {txtBeneficiario, 50}, {txtDettagli, 250},  {txtOfficina, 150},
-        {txtCosto, 15},      {txtContatto, 50},     {txtPagatore, 50},   {txtCodFisc, 16},
-        {txtNumTessera, 50}, {txtCarica, 50},       {txtTelCel, 30},     {txtRecapito, 50},
-        {txtAnticipi, 120},  {txtComplessivo, 50},  {txtRateazione, 50}, {txtNote, 250},
-    }};
-    for (const auto &[box, limit] : limits)
-        limitTyping(box, limit);
-
-    WindowKit::allowDigitsOnly(txtAvviso);
-    WindowKit::allowDigitsOnly(txtCosto, QStringLiteral(","));
-
-    // Installed after the digit filters, so this window sees Return first.
-    for (QWidget *box : m_returnChain)
+    for (QWidget *box : {static_cast<QWidget *>(txtCodFisc), static_cast<QWidget *>(txtCosto)})
         box->installEventFilter(this);
 
-    QList<QWidget *> tabOrder = m_returnChain;
+    QList<QWidget *> tabOrder = m_fields->boxes();
     tabOrder.insert(tabOrder.indexOf(txtNote), chkDaConfermare);
     tabOrder.append(chkEffettuata);
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    m_editor = std::make_unique<RecordEditor>(RecordEditor::Binding{
+        TScadenza::Size, lblPosizione, [this] { return archivePath(); },
+        [this](char *record) { fillRecord(record); },
+        [this](const char *record, qint64 number) { showRecord(record, number); },
+        QStringLiteral("La scheda corrente è stata salvata in archivio.")});
 }
 
 QList<QComboBox *> TfrmTermario::dropDowns() const { return {txtGiorno, txtMese, txtOreApp, txtMinutiApp}; }
-
-// Every stored text field with the control that shows it, in field order.
-QList<std::pair<ScadenzaField, QWidget *>> TfrmTermario::fieldControls() const
-{
-    using F = ScadenzaField;
-    return {
-        {F::Giorno, txtGiorno},           {F::Mese, txtMese},
-        {F::Anno, lblAnno},               {F::Data, lblData},
-        {F::OreApp, txtOreApp},           {F::MinutiApp, txtMinutiApp},
-        {F::Ora, lblOra},                 {F::Avviso, txtAvviso},
-        {F::Pagatore, txtPagatore},       {F::CodFisc, txtCodFisc},
-        {F::NumTessera, txtNumTessera},   {F::Carica, txtCarica},
-        {F::TelCel, txtTelCel},           {F::Recapito, txtRecapito},
-        {F::Anticipi, txtAnticipi},       {F::Complessivo, txtComplessivo},
-        {F::Rateazione, txtRateazione},   {F::Beneficiario, txtBeneficiario},
-        {F::Dettagli, txtDettagli},       {F::Officina, txtOfficina},
-        {F::Costo, txtCosto},             {F::Contatto, txtContatto},
-        {F::Note, txtNote},
-    };
-}
 
 void TfrmTermario::showEvent(QShowEvent *event)
 {
@@ -450,41 +385,21 @@ void TfrmTermario::showEvent(QShowEvent *event)
 void TfrmTermario::closeEvent(QCloseEvent *event)
 {
     // Nothing is saved and nothing is asked: the home menu comes back.
-    if (frmAvvio)
-        WindowKit::handOver(frmAvvio, this);
+    Home::returnFrom(this);
     event->accept();
 }
 
 bool TfrmTermario::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *box = qobject_cast<QWidget *>(watched);
-    const qsizetype index = m_returnChain.indexOf(box);
-    if (index < 0)
-        return QWidget::eventFilter(watched, event);
-
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (WindowKit::isReturnKey(event)) {
-            m_returnChain[(index + 1) % m_returnChain.size()]->setFocus();
-            return true;
+    if (watched == txtCodFisc && event->type() == QEvent::KeyRelease) {
+        const QString upper = Text::UpperAZ(Trim(txtCodFisc->text()));
+        if (upper != txtCodFisc->text()) {
+            const int cursor = txtCodFisc->cursorPosition();
+            txtCodFisc->setText(upper);
+            txtCodFisc->setCursorPosition(cursor);
         }
-        break;
-    case QEvent::KeyRelease:
-        if (box == txtCodFisc) {
-            const QString upper = Text::UpperAZ(Trim(txtCodFisc->text()));
-            if (upper != txtCodFisc->text()) {
-                const int cursor = txtCodFisc->cursorPosition();
-                txtCodFisc->setText(upper);
-                txtCodFisc->setCursorPosition(cursor);
-            }
-        }
-        break;
-    case QEvent::FocusOut:
-        if (box == txtCosto && WindowKit::isLeavingBox(event))
-            normaliseAmount();
-        break;
-    default:
-        break;
+    } else if (watched == txtCosto && WindowKit::isLeavingBox(event)) {
+        normaliseAmount();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -534,7 +449,7 @@ void TfrmTermario::cmdSalvaClick()
     if (check.data)
         lblData->setText(*check.data);
     if (check.passed()) {
-        writeRecord();
+        m_editor->save();
         return;
     }
 
@@ -554,130 +469,35 @@ void TfrmTermario::cmdSalvaClick()
     }
 }
 
-// Appends a new record or overwrites the one on screen, one record written either way.
-void TfrmTermario::writeRecord()
+void TfrmTermario::fillRecord(char *record) const
 {
-    const bool append = Trim(lblPosizione->text()).isEmpty();
-    try {
-        RecordFile archive(TScadenza::Size);
-        ApriArchivio(archive, lblFile->text());
-        m_indice = append ? archive.count() : position() - 1;
-        fillBuffer();
-        archive.write(m_indice, m_scheda.data());
-        archive.close();  // a write that only fails on closing is a failed save too
-    } catch (const ArchiveError &) {
-        showAccessError();
-        return;
-    }
-    lblPosizione->setText(QString::number(m_indice + 1));
-    Messages::information(append
-                              ? QStringLiteral("La scheda corrente è stata salvata in archivio.")
-                              : QStringLiteral("Le modifiche apportate alla scheda corrente sono "
-                                               "state salvate in archivio."));
+    m_fields->fill(record);
+    TScadenza::set(record, ScadenzaField::DaConfermare, FixedField::flagText(chkDaConfermare->isChecked()));
+    TScadenza::set(record, ScadenzaField::Effettuata, FixedField::flagText(chkEffettuata->isChecked()));
 }
 
-void TfrmTermario::fillBuffer()
+void TfrmTermario::showRecord(const char *record, qint64 number)
 {
-    for (const auto &[field, control] : fieldControls())
-        m_scheda.set(field, textOf(control));
-    m_scheda.setFlag(ScadenzaField::DaConfermare, chkDaConfermare->isChecked());
-    m_scheda.setFlag(ScadenzaField::Effettuata, chkEffettuata->isChecked());
-}
-
-qint64 TfrmTermario::position() const
-{
-    // A text that is not a record number gives 0, which no record has: reading or writing
-    // there fails and is reported as an access failure.
-    return Trim(lblPosizione->text()).toLongLong();
-}
-
-void TfrmTermario::goToRecord(const std::function<qint64(qint64 count)> &choose)
-{
-    qint64 number = StayPut;
-    try {
-        RecordFile archive(TScadenza::Size);
-        ApriArchivio(archive, lblFile->text());
-        number = choose(archive.count());
-        if (number > 0) {
-            m_indice = number - 1;
-            archive.read(m_indice, m_scheda.data());
-        }
-    } catch (const ArchiveError &) {
-        showAccessError();
-        return;
-    }
-    if (number == EmptyArchive)
-        Messages::information(kEmptyArchive);
-    else if (number > 0)
-        loadRecord(m_scheda, number);
-}
-
-void TfrmTermario::cmdPrimoClick()
-{
-    goToRecord([](qint64 count) { return count == 0 ? EmptyArchive : 1; });
-}
-
-void TfrmTermario::cmdUltimoClick()
-{
-    goToRecord([](qint64 count) { return count == 0 ? EmptyArchive : count; });
-}
-
-void TfrmTermario::cmdAvantiClick()
-{
-    goToRecord([this](qint64 count) {
-        if (count == 0) {
-            lblPosizione->clear();
-            return EmptyArchive;
-        }
-        const qint64 current = position();  // a new record counts as 0: Next shows record 1
-        return current >= count ? StayPut : current + 1;
-    });
-}
-
-void TfrmTermario::cmdIndietroClick()
-{
-    goToRecord([this](qint64 count) {
-        const QString current = Trim(lblPosizione->text());
-        if (current == QLatin1String("1"))
-            return StayPut;
-        if (count == 0)
-            return EmptyArchive;
-        if (current.isEmpty() || current == QLatin1String("2"))
-            return qint64(1);
-        return position() - 1;
-    });
-}
-
-void TfrmTermario::loadRecord(const TScadenza &record, qint64 number)
-{
-    for (const auto &[field, control] : fieldControls())
-        setTextOf(control, record.get(field));
-    applyFlag(chkDaConfermare, record.flag(ScadenzaField::DaConfermare));
-    applyFlag(chkEffettuata, record.flag(ScadenzaField::Effettuata));
+    m_fields->load(record);
+    WindowKit::applyFlag(chkDaConfermare, FixedField::readFlag(TScadenza::get(record, ScadenzaField::DaConfermare)));
+    WindowKit::applyFlag(chkEffettuata, FixedField::readFlag(TScadenza::get(record, ScadenzaField::Effettuata)));
     lblPosizione->setText(QString::number(number));
 }
 
+void TfrmTermario::loadRecord(const TScadenza &record, qint64 number) { showRecord(record.data(), number); }
+
+void TfrmTermario::cmdPrimoClick() { m_editor->go(Navigation::Arrow::First); }
+void TfrmTermario::cmdIndietroClick() { m_editor->go(Navigation::Arrow::Previous); }
+void TfrmTermario::cmdAvantiClick() { m_editor->go(Navigation::Arrow::Next); }
+void TfrmTermario::cmdUltimoClick() { m_editor->go(Navigation::Arrow::Last); }
+
 void TfrmTermario::cmdDuplicaClick()
 {
-    if (Trim(lblPosizione->text()).isEmpty()) {
-        Messages::warning(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                         "soltanto dopo che questa è stata inserita in archivio."));
+    if (!m_editor->beginDuplicate())
         return;
-    }
-    lblPosizione->clear();
-    try {
-        // Only makes sure the archive can still be reached; nothing is read or written.
-        RecordFile archive(TScadenza::Size);
-        ApriArchivio(archive, lblFile->text());
-    } catch (const ArchiveError &) {
-        showAccessError();
-        return;
-    }
     resetDateAndTime();
     txtGiorno->setFocus();
-    Messages::information(
-        QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") + kBreak
-        + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio."));
+    RecordEditor::duplicateDone();
 }
 
 DeadlineCardFields TfrmTermario::cardFields() const
@@ -713,7 +533,8 @@ void TfrmTermario::cmdStampaClick() { printScheda(this, deadlineCard(cardFields(
 
 void TfrmTermario::cmdImportaClick() { previewScheda(this, deadlineCard(cardFields())); }
 
-void TfrmTermario::cmdGuidaClick() { showTermarioHelp(this); }
+// The topic the year prompt shows too.
+void TfrmTermario::cmdGuidaClick() { Help::show(this, QStringLiteral("termario")); }
 
 void TfrmTermario::cmdEsciClick() { close(); }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The deadline/appointment editor of one yearly archive: the only writer of "<yyyy>.ter".
+#include "common/EntryFields.h"
+#include "common/RecordEditor.h"
 #include "deadlines/Scadenza.h"
 
 #include <QList>
 #include <QWidget>
-#include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -61,12 +63,6 @@ public:
     QLineEdit *txtNote;
     QCheckBox *chkEffettuata;
 
-    // Focus frames, one per entry box, visible while the box has the focus.
-    QFrame *effGiorno, *effMese, *effOreApp, *effMinutiApp, *effAvviso, *effBeneficiario,
-        *effDettagli, *effOfficina, *effCosto, *effContatto, *effPagatore, *effCodFisc,
-        *effNumTessera, *effCarica, *effTelCel, *effRecapito, *effAnticipi, *effComplessivo,
-        *effRateazione, *effNote;
-
     // Picture buttons: none of them takes the keyboard focus.
     QToolButton *cmdNuovo, *cmdSalva, *cmdDuplica, *cmdTrova, *cmdStampa, *cmdImporta,
         *cmdEsporta, *cmdDaConfermare, *cmdDaEffettuare, *cmdEffettuate, *cmdGuida, *cmdEsci;
@@ -86,8 +82,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;    // FormShow
     void closeEvent(QCloseEvent *event) override;  // FormClose
-    // The entry boxes' Return chain, the fiscal code's upper-casing and the amount's
-    // normalisation on leaving its box.
+    // The fiscal code's upper-casing and the amount's normalisation on leaving its box.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -126,20 +121,14 @@ private:
 
     void subNuovoRecord();
     void resetDateAndTime();
-    void writeRecord();
-    // Opens the archive and asks `choose` which record to show from the number of records:
-    // a record number, StayPut or EmptyArchive.
-    void goToRecord(const std::function<qint64(qint64 count)> &choose);
-    void fillBuffer();
-    qint64 position() const;  // lblPosizione as a number, 0 when empty
     QList<QComboBox *> dropDowns() const;
-    QList<std::pair<ScadenzaField, QWidget *>> fieldControls() const;
     DeadlineCardFields cardFields() const;
     void normaliseAmount();
+    void fillRecord(char *record) const;
+    void showRecord(const char *record, qint64 number);
 
-    TScadenza m_scheda;    // the record buffer: the last record read or written
-    qint64 m_indice = 0;   // working index of the record being read or written
-    QList<QWidget *> m_returnChain;
+    std::unique_ptr<EntryFields<TScadenza, ScadenzaField>> m_fields;
+    std::unique_ptr<RecordEditor> m_editor;  // holds the record buffer for the window's lifetime
 };
 
 extern TfrmTermario *frmTermario;

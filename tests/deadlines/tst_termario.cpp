@@ -628,8 +628,9 @@ private slots:
         w()->txtAvviso->setText(QStringLiteral("7"));
         w()->txtDettagli->setText(QStringLiteral("Rinnovo polizza"));
         w()->txtPagatore->setText(QStringLiteral("Rossi Mario"));
-        click(w()->cmdSalva);
-        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Information, kSaved}}));
+        // Salva from the keyboard: the button shows itself pressed, then saves.
+        QTest::keyClick(w()->txtAvviso, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Information, kSaved}}));
         QCOMPARE(fieldAt(storedRecordAt(1), 19, 10), QStringLiteral("15/11/2026"));
         QCOMPARE(fieldAt(storedRecordAt(1), 36, 5), QStringLiteral("01:30"));
     }
