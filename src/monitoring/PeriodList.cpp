@@ -84,7 +84,7 @@ GridWindow::Kind PeriodListWindow::kindOf(Period period)
             columns, QStringLiteral("Scadenze_Imminenti.xls"), QStringLiteral("Scadenze imminenti"), help};
 }
 
-// Step by step: an archive without records keeps the grid's empty rows; otherwise the grid gets
+// Filling the grid: an archive without records keeps the grid's empty rows; otherwise the grid gets
 // one row per listed record, numbered in file order, and is sorted by "Codice univoco", the
 // numbers travelling with their rows. An archive that cannot be read keeps the rows listed so
 // far, in file order, and is reported.
@@ -93,22 +93,22 @@ void PeriodListWindow::fillGrid()
     const QDate today = Clock::today();
     const PeriodSelection selection(m_period, frmScadenze ? frmScadenze->calendarDate() : today, today);
     const QList<RecordColumn> columns = recordColumns(m_period);
+    const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
     QList<QString> cells;
     int listed = 0;
     qint64 read = 0;
     bool failed = false;
     try {
-        scanRecords(DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter"), TScadenza::Size,
-                    [&](const char *record, qint64 number) {
-                        read = number;
-                        if (!selection.accepts(record))
-                            return true;
-                        cells.append(QString::number(++listed));
-                        for (const RecordColumn &column : columns)
-                            cells.append(TScadenza::get(record, column.field));
-                        cells.append(codiceUnivoco(record));
-                        return true;
-                    });
+        scanRecords(archive, TScadenza::Size, [&](const char *record, qint64 number) {
+            read = number;
+            if (!selection.accepts(record))
+                return true;
+            cells.append(QString::number(++listed));
+            for (const RecordColumn &column : columns)
+                cells.append(TScadenza::get(record, column.field));
+            cells.append(codiceUnivoco(record));
+            return true;
+        });
     } catch (const ArchiveError &) {
         failed = true;
     }

@@ -38,6 +38,9 @@ bool PeriodSelection::accepts(const char *record) const
 
 QString codiceUnivoco(const char *record)
 {
-    return MidStr(field(record, ScadenzaField::Data), 4, 2) + field(record, ScadenzaField::Giorno)
-           + field(record, ScadenzaField::OreApp) + field(record, ScadenzaField::MinutiApp);
+    QString code = MidStr(field(record, ScadenzaField::Data), 4, 2);
+    code.reserve(8);  // one string for the whole code: a list builds one per record of the year
+    for (ScadenzaField part : {ScadenzaField::Giorno, ScadenzaField::OreApp, ScadenzaField::MinutiApp})
+        code += field(record, part);
+    return code;
 }
