@@ -102,6 +102,21 @@ QString Trim(const QString &text)
 QString UpperAZ(const QString &text) { return mapAZ(text, 'a', 'A'); }
 QString LowerAZ(const QString &text) { return mapAZ(text, 'A', 'a'); }
 
+void appendPadded(QString &line, const QString &value, int width)
+{
+    const QString trimmed = Trim(value);
+    const qsizetype kept = std::min<qsizetype>(trimmed.size(), width);
+    line += QStringView(trimmed).first(kept);
+    line.resize(line.size() + width - kept, u' ');
+}
+
+QString padOrCut(const QString &value, int width)
+{
+    QString padded;
+    appendPadded(padded, value, width);
+    return padded;
+}
+
 }  // namespace Text
 
 QString LeftStr(const QString &text, std::uint16_t count) { return text.left(count); }

@@ -12,6 +12,11 @@ namespace Text {
 QString Trim(const QString &text);
 QString UpperAZ(const QString &text);
 QString LowerAZ(const QString &text);
+// Appends `value`, trimmed, then filled with blanks or cut to `width` characters: one column of
+// a list line.
+void appendPadded(QString &line, const QString &value, int width);
+// The same column as a text of its own.
+QString padOrCut(const QString &value, int width);
 
 }  // namespace Text
 

@@ -9,6 +9,3 @@
 // cut to its width, so the amount always starts at character 144 (index 143).
 QString RigaScadenza(const char *record);
 inline QString RigaScadenza(const TScadenza &record) { return RigaScadenza(record.data()); }
-
-// A value trimmed and then filled with blanks or cut to `width` characters.
-QString padOrCut(const QString &value, int width);

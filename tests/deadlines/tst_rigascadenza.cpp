@@ -1,5 +1,6 @@
 // The one-line form of a deadline record: each segment at its fixed place, values cut or filled
 // to their widths, and the amount from character 144 on.
+#include "common/Text.h"
 #include "deadlines/RigaScadenza.h"
 
 #include <QtTest>
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        QCOMPARE(::padOrCut(value, width), expected);
+        QCOMPARE(Text::padOrCut(value, width), expected);
     }
 };
 
