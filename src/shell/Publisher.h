@@ -1,11 +1,3 @@
 #pragma once
-// The publisher of the program, as the home menu, the about and the credits windows name it.
-#include <QString>
-
-namespace Publisher {
-
-inline const QString Name = QStringLiteral("Studio Aurora Software");
-inline const QString WebAddress = QStringLiteral("https://www.studioaurora-software.it");
-inline const QString Email = QStringLiteral("info@studioaurora-software.it");
-
-}  // namespace Publisher
+// The publisher's name and addresses live in common/, where every subsystem may read them.
+#include "common/Publisher.h"
