@@ -44,6 +44,8 @@ QFont font(const QString &family, double points, bool bold = false)
     QFont result(family);
     result.setPointSizeF(points);
     result.setBold(bold);
+    // No ligatures: "fi" stays two letters, so that a reader or a search finds the words as written.
+    result.setStyleStrategy(QFont::PreferNoShaping);
     return result;
 }
 
