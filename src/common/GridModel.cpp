@@ -16,7 +16,12 @@ QString GridModel::cell(int row, int column) const
 {
     if (row < 0 || row >= m_rows || column < 0 || column >= m_columns.size())
         return {};
-    return m_cells.at(qsizetype(row) * m_columns.size() + column);
+    if (m_recordSize == 0)
+        return m_cells.at(cellIndex(row, column));
+    const auto edited = m_edits.constFind(cellIndex(row, column));
+    if (edited != m_edits.constEnd())
+        return *edited;
+    return m_decode(m_records.constData() + qsizetype(row) * m_recordSize, row, column);
 }
 
 void GridModel::setCells(int rows, QList<QString> cells)
@@ -25,13 +30,41 @@ void GridModel::setCells(int rows, QList<QString> cells)
     m_rows = std::max(rows, 0);
     m_cells = std::move(cells);
     m_cells.resize(qsizetype(m_rows) * m_columns.size());
+    m_records.clear();
+    m_recordSize = 0;
+    m_decode = {};
+    m_edits.clear();
     endResetModel();
+}
+
+void GridModel::setRecords(QByteArray records, int recordSize, CellDecoder decode)
+{
+    beginResetModel();
+    m_rows = int(records.size() / recordSize);
+    m_records = std::move(records);
+    m_recordSize = recordSize;
+    m_decode = std::move(decode);
+    m_cells.clear();
+    m_edits.clear();
+    endResetModel();
+}
+
+void GridModel::decodeAllCells()
+{
+    QList<QString> cells;
+    cells.reserve(qsizetype(m_rows) * m_columns.size());
+    for (int row = 0; row < m_rows; ++row)
+        for (int column = 0; column < m_columns.size(); ++column)
+            cells.append(cell(row, column));
+    setCells(m_rows, std::move(cells));
 }
 
 void GridModel::sortRows(int column)
 {
     if (column < 0 || column >= m_columns.size())
         return;
+    if (m_recordSize > 0)
+        decodeAllCells();
     QCollator collator;  // the system locale, as the user reads the texts
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const qsizetype width = m_columns.size();
@@ -73,7 +106,11 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || !m_columns.at(index.column()).editable)
         return false;
-    m_cells[qsizetype(index.row()) * m_columns.size() + index.column()] = value.toString();
+    const qsizetype at = cellIndex(index.row(), index.column());
+    if (m_recordSize == 0)
+        m_cells[at] = value.toString();
+    else
+        m_edits.insert(at, value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

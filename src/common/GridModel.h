@@ -3,8 +3,11 @@
 // typed into an editable cell stays in the model, for an export from the same window, and never
 // reaches the archive.
 #include <QAbstractTableModel>
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct GridColumn {
     QString name;     // colNum, colData, ...
@@ -29,6 +32,13 @@ public:
     // Replaces every row: `rows` rows whose cells, row after row, are `cells` (missing cells
     // are empty).
     void setCells(int rows, QList<QString> cells);
+
+    // The text of a cell of a record row, from the record's bytes and the row's place (from 0).
+    using CellDecoder = std::function<QString(const char *record, int row, int column)>;
+    // Replaces every row by the records held in `records`, one row each, in their order. Only
+    // the bytes are kept: a cell is decoded when it is shown or exported, so that a grid of a
+    // whole year fills as fast as the file is read.
+    void setRecords(QByteArray records, int recordSize, CellDecoder decode);
     // Reorders the rows so that `column`'s texts ascend, compared by the locale ignoring letter
     // case; every other cell moves with its row.
     void sortRows(int column);
@@ -41,7 +51,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    qsizetype cellIndex(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
+    // Record rows become text rows, for a sort that moves them.
+    void decodeAllCells();
+
     QList<GridColumn> m_columns;
     int m_rows = 0;
-    QList<QString> m_cells;  // row after row
+    QList<QString> m_cells;  // text rows: row after row
+    // Record rows: the records' bytes, how a cell is read from them, and the edited cells.
+    QByteArray m_records;
+    int m_recordSize = 0;
+    CellDecoder m_decode;
+    QHash<qsizetype, QString> m_edits;
 };

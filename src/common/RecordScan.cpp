@@ -1,8 +1,10 @@
 #include "common/RecordScan.h"
 
 #include "common/RecordFile.h"
+#include "common/Text.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <algorithm>
 
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
@@ -20,4 +22,13 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
                 return;
         }
     }
+}
+
+void readRecords(const QString &path, int recordSize, QByteArray &records)
+{
+    records.reserve(records.size() + QFileInfo(Text::Trim(path)).size());
+    scanRecords(path, recordSize, [&](const char *record, qint64) {
+        records.append(record, recordSize);
+        return true;
+    });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Reading every record of a record file, in large blocks, for the list and grid windows.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -16,3 +17,8 @@ inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
 // be opened or read; the records visited before the failure stay visited.
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit,
                  qint64 blockBytes = kScanBlockBytes);
+
+// Appends every whole record of the file at `path` to `records`, in file order, as scanRecords
+// reads them. Throws ArchiveError like scanRecords, with the records read before the failure
+// left in `records`.
+void readRecords(const QString &path, int recordSize, QByteArray &records);

@@ -62,23 +62,19 @@ TfrmExpTermario::TfrmExpTermario(QWidget *owner)
 
 void TfrmExpTermario::fillGrid()
 {
-    const QList<ExportColumn> &columns = exportColumns();
-    QList<QString> cells;
-    int rows = 0;
+    QByteArray records;
     bool failed = false;
     try {
-        scanRecords(frmTermario->archivePath(), TScadenza::Size, [&](const char *record, qint64 number) {
-            cells.append(QString::number(number));
-            for (const ExportColumn &column : columns)
-                cells.append(TScadenza::get(record, column.field));
-            ++rows;
-            return true;
-        });
+        readRecords(frmTermario->archivePath(), TScadenza::Size, records);
     } catch (const ArchiveError &) {
-        failed = true;
+        failed = true;  // the records read so far are shown
     }
-    if (rows > 0)  // an empty archive leaves the grid's empty rows
-        grid()->setCells(rows, std::move(cells));
+    if (!records.isEmpty()) {  // an empty archive leaves the grid's empty rows
+        grid()->setRecords(std::move(records), TScadenza::Size, [](const char *record, int row, int column) {
+            return column == 0 ? QString::number(row + 1)
+                               : TScadenza::get(record, exportColumns().at(column - 1).field);
+        });
+    }
     if (failed)
         showArchiveAccessNotice();
 }
