@@ -4,6 +4,7 @@
 #include "common/Home.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/TextTidy.h"
 #include "common/WindowKit.h"
 #include "deadlines/ScadenzaRules.h"
 #include "deadlines/Scheda.h"
@@ -356,8 +357,8 @@ void TfrmTermario::setUpEntryBoxes()
     m_fields->bindState(F::Data, lblData);
     m_fields->bindState(F::Ora, lblOra);
 
-    for (QWidget *box : {static_cast<QWidget *>(txtCodFisc), static_cast<QWidget *>(txtCosto)})
-        box->installEventFilter(this);
+    tidyOnEdit(txtCodFisc, Tidy::UpperTrimmed);  // also what is pasted with the mouse
+    txtCosto->installEventFilter(this);
 
     QList<QWidget *> tabOrder = m_fields->boxes();
     tabOrder.insert(tabOrder.indexOf(txtNote), chkDaConfermare);
@@ -391,16 +392,8 @@ void TfrmTermario::closeEvent(QCloseEvent *event)
 
 bool TfrmTermario::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtCodFisc && event->type() == QEvent::KeyRelease) {
-        const QString upper = Text::UpperAZ(Trim(txtCodFisc->text()));
-        if (upper != txtCodFisc->text()) {
-            const int cursor = txtCodFisc->cursorPosition();
-            txtCodFisc->setText(upper);
-            txtCodFisc->setCursorPosition(cursor);
-        }
-    } else if (watched == txtCosto && WindowKit::isLeavingBox(event)) {
+    if (watched == txtCosto && WindowKit::isLeavingBox(event))
         normaliseAmount();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -82,7 +82,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;    // FormShow
     void closeEvent(QCloseEvent *event) override;  // FormClose
-    // The fiscal code's upper-casing and the amount's normalisation on leaving its box.
+    // The amount's normalisation on leaving its box.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -104,6 +104,7 @@ private slots:
     void cmdEffettuateClick();
     void cmdEsportaClick();
     void btnCodFiscClick();
+    void impPagClick();
 
 private:
     void createHeader(QWidget *panel);

@@ -4,14 +4,13 @@
 
 #include "common/Launch.h"
 #include "common/PointerHints.h"
-#include "common/Text.h"
+#include "contacts/TrovaClienti.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
 #include "deadlines/ExpTermario.h"
 #include "deadlines/NonConfermati.h"
 #include "deadlines/TrovaTermario.h"
-#include "validators/CodFisc.h"
-#include "validators/PartitaIVA.h"
+#include "validators/OpenCheck.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,6 +29,7 @@ void TfrmTermario::setUpSideActions()
     connect(cmdEffettuate, &QToolButton::clicked, this, &TfrmTermario::cmdEffettuateClick);
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmTermario::cmdEsportaClick);
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmTermario::btnCodFiscClick);
+    connect(impPag, &QToolButton::clicked, this, &TfrmTermario::impPagClick);
     setUpPointerHints();
 }
 
@@ -85,12 +85,7 @@ void TfrmTermario::cmdEffettuateClick() { launchModal<TfrmNonConfermati>(this); 
 
 void TfrmTermario::cmdEsportaClick() { launchModal<TfrmExpTermario>(this); }
 
-void TfrmTermario::btnCodFiscClick()
-{
-    const QString code = Text::Trim(txtCodFisc->text());
-    if (!code.isEmpty() && IsStrANumber(code)) {
-        launchModal<TfrmPartitaIva>(this, [&code](TfrmPartitaIva &check) { check.txtPartitaIva->setText(code); });
-        return;
-    }
-    launchModal<TfrmCodFisc>(this, [&code](TfrmCodFisc &check) { check.txtCodFisc->setText(code); });
-}
+void TfrmTermario::btnCodFiscClick() { openFiscalCodeCheck(this, txtCodFisc->text()); }
+
+// The contact picker hands the chosen contact's six values to this window's boxes.
+void TfrmTermario::impPagClick() { openContactSearch(this, QString::fromLatin1(kPickForDeadline)); }

@@ -370,6 +370,7 @@ private slots:
         QTest::newRow("Scaduti") << "cmdEffettuate" << "TfrmNonConfermati";
         QTest::newRow("Trova") << "cmdTrova" << "TfrmTrovaTermario";
         QTest::newRow("Esporta archivio") << "cmdEsporta" << "TfrmExpTermario";
+        QTest::newRow("Importa dai contatti") << "impPag" << "TfrmTrovaClienti";
     }
 
     void editorButtonsOpenTheirWindows()
@@ -382,14 +383,17 @@ private slots:
         ModalHook hook([&](QDialog *dialog) {
             shown.append(QString::fromLatin1(dialog->metaObject()->className()));
             ownedByEditor = dialog->parentWidget() == frmTermario;
-            if (auto *search = qobject_cast<TfrmTrovaTermario *>(dialog))
+            if (auto *search = qobject_cast<SearchWindow *>(dialog))
                 flag = search->lblMemory->text();
             return 0;
         });
         QTest::mouseClick(frmTermario->findChild<QToolButton *>(button), Qt::LeftButton);
         QCOMPARE(shown, QStringList({window}));
         QVERIFY(ownedByEditor);
-        QCOMPARE(flag, window == "TfrmTrovaTermario" ? QStringLiteral("Termario") : QString());
+        const QString expectedFlag = window == "TfrmTrovaTermario"   ? QStringLiteral("Termario")
+                                     : window == "TfrmTrovaClienti" ? QStringLiteral("termario")
+                                                                    : QString();
+        QCOMPARE(flag, expectedFlag);
     }
 
     // Digits only open the VAT-number check, anything else the fiscal-code check, trimmed.
