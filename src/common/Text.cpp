@@ -1,7 +1,7 @@
 #include "common/Text.h"
 
 #include <QDate>
-#include <QStringList>
+#include <QVarLengthArray>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,28 +36,47 @@ bool parseDigits(QStringView part, int maxDigits, int &value)
     return true;
 }
 
+// Appends the ASCII digits of `part`, or "0" for an empty part; false when `part` holds anything
+// but digits.
+bool appendDigits(QVarLengthArray<char, 64> &ascii, QStringView part)
+{
+    if (part.isEmpty()) {
+        ascii.append('0');
+        return true;
+    }
+    for (QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return false;
+        ascii.append(char(c.unicode()));
+    }
+    return true;
+}
+
 // Parses an amount written with a decimal comma and no thousands separator. An optional sign
-// and surrounding blanks are accepted; anything else makes the conversion fail.
+// and surrounding blanks are accepted; anything else makes the conversion fail. The text is read
+// in place into "<sign><whole>.<fraction>" and converted without the locale: the cost summary
+// reads the amount of every record of a year.
 bool parseAmount(const QString &text, double &value)
 {
-    QString t = Text::Trim(text);
-    if (t.isEmpty())
-        return false;
-    QString sign;
-    if (t.front() == u'+' || t.front() == u'-') {
-        sign = t.front();
-        t.remove(0, 1);
+    const QString trimmed = Text::Trim(text);
+    QStringView rest(trimmed);
+    QVarLengthArray<char, 64> ascii;
+    if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
+        ascii.append(char(rest.front().unicode()));
+        rest = rest.sliced(1);
     }
-    const QStringList parts = t.split(u',');
-    if (parts.size() > 2)
+    const qsizetype comma = rest.indexOf(u',');
+    const QStringView whole = comma < 0 ? rest : rest.first(comma);
+    const QStringView fraction = comma < 0 ? QStringView() : rest.sliced(comma + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
         return false;
-    const QString whole = parts[0];
-    const QString fraction = parts.size() == 2 ? parts[1] : QString();
-    if (!IsStrANumber(whole) || !IsStrANumber(fraction) || (whole.isEmpty() && fraction.isEmpty()))
+    if (!appendDigits(ascii, whole))
+        return false;
+    ascii.append('.');
+    if (!appendDigits(ascii, fraction))  // a second comma is no digit either
         return false;
     bool ok = false;
-    value = (sign + (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.'
-             + (fraction.isEmpty() ? QStringLiteral("0") : fraction)).toDouble(&ok);
+    value = QByteArrayView(ascii.constData(), ascii.size()).toDouble(&ok);
     return ok && std::isfinite(value);
 }
 
