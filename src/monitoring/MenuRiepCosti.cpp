@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "common/TypingLimit.h"
 #include "common/WindowKit.h"
+#include "contacts/TrovaClienti.h"
 #include "deadlines/ScadenzaRules.h"
 #include "monitoring/CostQuery.h"
 #include "monitoring/RiepCosti.h"
@@ -122,6 +123,7 @@ void TfrmMenuRiepCosti::createControls()
 
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
+    connect(impCliente, &QToolButton::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
 
     auto *centring = new QGridLayout(this);
     centring->addWidget(panel, 0, 0, Qt::AlignCenter);
@@ -138,7 +140,6 @@ QWidget *TfrmMenuRiepCosti::createFilters()
     txtAnno = labelledEdit(box, QStringLiteral("txtAnno"), QStringLiteral("Anno:"), 38, QRect(280, 38, 80, 28), 4);
     txtCliente = labelledEdit(box, QStringLiteral("txtCliente"), QStringLiteral("Cognome e nome:"), 72,
                               QRect(280, 72, 480, 28), 50);
-    // The contact picker is wired when the contact search can be opened from here.
     impCliente = WindowKit::makePictureButton(box, QStringLiteral("impCliente"), QStringLiteral("Scegli un contatto"),
                                               QStringLiteral(":/images/monitoring_contatto.svg"), QSize(28, 28));
     impCliente->move(768, 70);
@@ -275,3 +276,6 @@ void TfrmMenuRiepCosti::closeEvent(QCloseEvent *event)
     Home::returnFrom(this);
     event->accept();
 }
+
+// The contact picker writes the chosen name into txtCliente itself.
+void TfrmMenuRiepCosti::impClienteClick() { openContactSearch(this, QString::fromLatin1(kPickForCostSummary)); }

@@ -44,6 +44,7 @@ public:
 public slots:
     void btnVisualizzaClick();
     void btnEsciClick();
+    void impClienteClick();
 
 protected:
     void showEvent(QShowEvent *event) override;    // FormShow

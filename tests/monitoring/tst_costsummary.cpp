@@ -7,6 +7,7 @@
 #include "deadlines/Scadenza.h"
 #include "monitoring/MenuRiepCosti.h"
 #include "monitoring/RiepCosti.h"
+#include "contacts/TrovaClienti.h"
 #include "shell/Avvio.h"
 #include "shell/Windows.h"
 
@@ -146,6 +147,21 @@ private slots:
         }
         QCOMPARE(m_query->txtAnno->text(), QStringLiteral("2026"));
         QCOMPARE(m_query->lblAnnoFine->text(), QStringLiteral("2026"));
+    }
+
+    // The arrow beside the contact opens the contact picker, flagged to write the name here.
+    void contactArrowOpensThePicker()
+    {
+        QString shown, flag;
+        ModalHook hook([&](QDialog *dialog) {
+            shown = QString::fromLatin1(dialog->metaObject()->className());
+            if (auto *picker = qobject_cast<TfrmTrovaClienti *>(dialog))
+                flag = picker->lblMemory->text();
+            return 0;
+        });
+        QTest::mouseClick(m_query->impCliente, Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("TfrmTrovaClienti"));
+        QCOMPARE(flag, QStringLiteral("riepilogo"));
     }
 
     void yearTakesDigitsMirroredBesideTheInterval()
