@@ -3,6 +3,8 @@
 #include "common/ExcelExport.h"
 #include "common/Help.h"
 #include "common/PointerHints.h"
+#include "common/RecordFile.h"
+#include "common/RecordScan.h"
 #include "common/WindowKit.h"
 
 #include <QAbstractButton>
@@ -104,6 +106,24 @@ QList<ExcelHeader> GridWindow::exportHeaders() const
         headers.append({column.exportHeader.isEmpty() ? column.header : column.exportHeader, column.exportWidth});
     }
     return headers;
+}
+
+bool GridWindow::fillWithRecords(const QString &path, int recordSize,
+                                 const std::function<QString(const char *record, int column)> &cellOf)
+{
+    QByteArray records;
+    bool whole = true;
+    try {
+        readRecords(path, recordSize, records);
+    } catch (const ArchiveError &) {
+        whole = false;
+    }
+    if (!records.isEmpty()) {
+        m_grid->setRecords(std::move(records), recordSize, [cellOf](const char *record, int row, int column) {
+            return column == 0 ? QString::number(row + 1) : cellOf(record, column);
+        });
+    }
+    return whole;
 }
 
 void GridWindow::showEvent(QShowEvent *event)

@@ -1,10 +1,7 @@
 #include "contacts/ExpClienti.h"
 
-#include "common/RecordFile.h"
-#include "common/RecordScan.h"
 #include "contacts/ContactList.h"
 
-#include <QFileInfo>
 #include <optional>
 
 TfrmExpClienti *frmExpClienti = nullptr;
@@ -82,26 +79,9 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner)
 {
 }
 
+// A file that cannot be read is not reported: the rows read before the failure stay.
 void TfrmExpClienti::fillGrid()
 {
-    const QList<ExportColumn> &columns = exportColumns();
-    const QString path = contactFilePath();
-    QList<QString> cells;
-    // One allocation for the whole grid instead of one per doubling: a large file fills
-    // millions of cells.
-    cells.reserve(QFileInfo(path).size() / TContatto::Size * (columns.size() + 1));
-    int rows = 0;
-    try {
-        scanRecords(path, TContatto::Size, [&](const char *record, qint64 number) {
-            cells.append(QString::number(number));
-            for (const ExportColumn &column : columns)
-                cells.append(cellText(record, column));
-            ++rows;
-            return true;
-        });
-    } catch (const ArchiveError &) {
-        // Not reported: the rows read before the failure stay.
-    }
-    if (rows > 0)  // an empty file leaves the grid's empty rows
-        grid()->setCells(rows, std::move(cells));
+    fillWithRecords(contactFilePath(), TContatto::Size,
+                    [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); });
 }

@@ -1,8 +1,6 @@
 #include "deadlines/ExpTermario.h"
 
 #include "common/ListWindow.h"
-#include "common/RecordFile.h"
-#include "common/RecordScan.h"
 #include "deadlines/Scadenza.h"
 #include "deadlines/Termario.h"
 
@@ -62,19 +60,9 @@ TfrmExpTermario::TfrmExpTermario(QWidget *owner)
 
 void TfrmExpTermario::fillGrid()
 {
-    QByteArray records;
-    bool failed = false;
-    try {
-        readRecords(frmTermario->archivePath(), TScadenza::Size, records);
-    } catch (const ArchiveError &) {
-        failed = true;  // the records read so far are shown
-    }
-    if (!records.isEmpty()) {  // an empty archive leaves the grid's empty rows
-        grid()->setRecords(std::move(records), TScadenza::Size, [](const char *record, int row, int column) {
-            return column == 0 ? QString::number(row + 1)
-                               : TScadenza::get(record, exportColumns().at(column - 1).field);
-        });
-    }
-    if (failed)
+    const bool whole = fillWithRecords(frmTermario->archivePath(), TScadenza::Size, [](const char *record, int column) {
+        return TScadenza::get(record, exportColumns().at(column - 1).field);
+    });
+    if (!whole)
         showArchiveAccessNotice();
 }
