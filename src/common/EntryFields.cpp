@@ -50,7 +50,10 @@ void applyFlag(QCheckBox *box, FixedField::Flag flag)
 
 QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys, const QColor &frameColour)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
+    auto *edit = qobject_cast<QLineEdit *>(box);
+    if (auto *dropDown = qobject_cast<QComboBox *>(box))
+        edit = dropDown->lineEdit();  // the typing of an editable drop-down; none for a pick-only one
+    if (edit) {
         if (typingLimit > 0)
             limitTyping(edit, typingLimit);
         if (keys == KeyRule::Digits)

@@ -6,7 +6,6 @@
 #include "common/RecordEditor.h"
 #include "common/TextTidy.h"
 #include "common/Text.h"
-#include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 #include "contacts/ContactList.h"
 
@@ -97,7 +96,7 @@ QLineEdit *edit(QWidget *group, const char *name, const QString &label, int x, i
 
 // A province box: the codes to pick from, or any two characters typed. Both boxes read "Prov.",
 // so screen readers get the full name.
-QComboBox *province(QWidget *group, const char *name, F field, const QString &accessibleName, int x, int row)
+QComboBox *province(QWidget *group, const char *name, const QString &accessibleName, int x, int row)
 {
     auto *box = new QComboBox(group);
     box->setObjectName(QString::fromLatin1(name));
@@ -109,8 +108,6 @@ QComboBox *province(QWidget *group, const char *name, F field, const QString &ac
     box->setMaxVisibleItems(12);
     box->setCurrentIndex(-1);
     box->setGeometry(x, rowTop(row), 60, BoxHeight);
-    // The box's typing limit, which the entry table gives only to plain edit boxes.
-    limitTyping(box->lineEdit(), kContattoLayout[std::size_t(field)].capacity);
     caption(group, QStringLiteral("Prov."), QRect(x, rowTop(row) - 20, 60, 18))->setBuddy(box);
     return box;
 }
@@ -206,13 +203,13 @@ void TfrmClienti::createPersonalGroup(QWidget *panel)
     txtDataNasc = edit(box, "txtDataNasc", QStringLiteral("Data di nascita:"), 264, 0, 100);
     txtDataNasc->setAlignment(Qt::AlignCenter);
     txtComuneNasc = edit(box, "txtComuneNasc", QStringLiteral("Comune di nascita:"), 372, 0, 144);
-    txtProvNasc = province(box, "txtProvNasc", F::ProvNasc, QStringLiteral("Provincia di nascita"), 524, 0);
+    txtProvNasc = province(box, "txtProvNasc", QStringLiteral("Provincia di nascita"), 524, 0);
     txtSesso = edit(box, "txtSesso", QStringLiteral("Sesso:"), 16, 1, 52);
     txtSesso->setAlignment(Qt::AlignCenter);
     txtRecapito = edit(box, "txtRecapito", QStringLiteral("Recapito preferenziale:"), 76, 1, 156);
     txtIndirizzoRes = edit(box, "txtIndirizzoRes", QStringLiteral("Residente in Via / Piazza e numero civico:"),
                            240, 1, 276);
-    txtProvRes = province(box, "txtProvRes", F::ProvRes, QStringLiteral("Provincia di residenza"), 524, 1);
+    txtProvRes = province(box, "txtProvRes", QStringLiteral("Provincia di residenza"), 524, 1);
     txtComuneRes = edit(box, "txtComuneRes", QStringLiteral("Comune di residenza:"), 16, 2, 190);
     txtCapRes = edit(box, "txtCapRes", QStringLiteral("CAP:"), 214, 2, 70);
     txtEstremi = edit(box, "txtEstremi", QStringLiteral("Modalità di pagamento:"), 292, 2, 292);
