@@ -1,6 +1,7 @@
 #include "shell/Avvio.h"
 
 #include "common/Modal.h"
+#include "common/Publisher.h"
 #include "common/WindowKit.h"
 #include "contacts/Clienti.h"
 #include "deadlines/MenuTermario.h"
@@ -10,7 +11,6 @@
 #include "shell/HelpTopics.h"
 #include "shell/Info.h"
 #include "shell/OpenURL.h"
-#include "shell/Publisher.h"
 #include "shell/Splash.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "shell/Splash.h"
 
+#include "common/Publisher.h"
 #include "common/WindowKit.h"
 #include "shell/LinkLabel.h"
 #include "shell/OpenURL.h"
-#include "shell/Publisher.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
