@@ -20,9 +20,6 @@ const QSize kWindowSize(760, 400);
 constexpr int kFirstRowTop = 96;
 constexpr int kRowStep = 88;
 
-// The flag of the contact editor, the one window whose attachments this window fills.
-const QLatin1String kContactEditorFlag("clienti");
-
 // The path boxes show their text in grey: it is chosen, not typed.
 void showAsChosen(QLineEdit *edit)
 {
@@ -148,7 +145,7 @@ void TfrmAllegaCartella::openFile(const Row &row)
 
 void TfrmAllegaCartella::btnApplicaClick()
 {
-    if (Text::Trim(lblMemory->text()) != kContactEditorFlag)
+    if (Text::Trim(lblMemory->text()) != QLatin1String(kAttachForContacts))
         return;  // no window to hand the rows to: the window stays open
     frmClienti->setAttachments(attachments());
     accept();

@@ -56,4 +56,7 @@ private:
     std::array<Row, 3> m_rows;
 };
 
+// The flag of the contact editor, the one window whose attachments this window fills.
+inline constexpr const char *kAttachForContacts = "clienti";
+
 extern TfrmAllegaCartella *frmAllegaCartella;

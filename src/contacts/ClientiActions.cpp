@@ -94,7 +94,7 @@ void TfrmClienti::cmdTrovaClick() { openContactSearch(this, QLatin1String(kPickF
 void TfrmClienti::cmdFileClick()
 {
     launchModal<TfrmAllegaCartella>(this, [this](TfrmAllegaCartella &window) {
-        window.lblMemory->setText(QStringLiteral("clienti"));  // hands the rows back to this editor
+        window.lblMemory->setText(QLatin1String(kAttachForContacts));  // hands the rows back here
         window.showAttachments(attachments());
     });
 }
