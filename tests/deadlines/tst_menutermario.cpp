@@ -27,6 +27,7 @@ class TestMenuTermario : public QObject {
 
     std::unique_ptr<TempDataFolder> m_folder;
     std::unique_ptr<MessageRecorder> m_messages;
+    std::unique_ptr<FixedClock> m_clock;
 
     TfrmMenuTermario *w() const { return frmMenuTermario; }
 
@@ -43,17 +44,17 @@ private slots:
     {
         m_folder = std::make_unique<TempDataFolder>();
         m_messages = std::make_unique<MessageRecorder>();
-        Clock::set(QDateTime(QDate(2031, 5, 20), QTime(10, 0)));
+        m_clock = std::make_unique<FixedClock>(QDateTime(QDate(2031, 5, 20), QTime(10, 0)));
         createWindows();
         w()->show();
+        w()->activateWindow();  // on an X server without a window manager nothing else activates it
         QVERIFY(QTest::qWaitForWindowActive(w()));
     }
 
     void cleanup()
     {
         destroyWindows();
-        Modal::setHook({});
-        Clock::set(QDateTime());
+        m_clock.reset();
         m_messages.reset();
         m_folder.reset();
     }
@@ -207,7 +208,7 @@ private slots:
     void helpShowsTheRegistersTopic()
     {
         QString title, text;
-        Modal::setHook([&](QDialog *window) {
+        ModalHook hook([&](QDialog *window) {
             if (auto *help = qobject_cast<TfrmGuida *>(window)) {
                 title = help->lblTitolo->text();
                 text = help->txtGuida->toPlainText();

@@ -131,7 +131,6 @@ private slots:
     void cleanup()
     {
         destroyWindows();
-        Modal::setHook({});
         m_messages.reset();
         m_folder.reset();
     }
@@ -743,7 +742,7 @@ private slots:
     void helpShowsTheRegistersTopic()
     {
         QString title, text;
-        Modal::setHook([&](QDialog *window) {
+        ModalHook hook([&](QDialog *window) {
             auto *help = qobject_cast<TfrmGuida *>(window);
             if (help) {
                 title = help->lblTitolo->text();
@@ -764,7 +763,7 @@ private slots:
     {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         const QString pdf = m_folder->file(QStringLiteral("scheda.pdf"));
-        Modal::setHook([&](QDialog *window) {
+        ModalHook hook([&](QDialog *window) {
             auto *dialog = qobject_cast<QPrintDialog *>(window);
             if (!dialog)
                 return int(QDialog::Rejected);
@@ -817,7 +816,7 @@ private slots:
     void previewShowsTheCardModally()
     {
         int previews = 0;
-        Modal::setHook([&](QDialog *window) {
+        ModalHook hook([&](QDialog *window) {
             previews += qobject_cast<QPrintPreviewDialog *>(window) ? 1 : 0;
             return int(QDialog::Rejected);
         });
