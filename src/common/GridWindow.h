@@ -62,3 +62,14 @@ private:
     Kind m_kind;
     GridModel *m_grid;
 };
+
+// The columns of a grid window: "N.", the row number that is never exported, then the grid column
+// of each entry of a window's column table, which holds it as `column`.
+template <typename Entry>
+QList<GridColumn> numberedColumns(const QList<Entry> &table)
+{
+    QList<GridColumn> columns = {{QStringLiteral("colNum"), QStringLiteral("N."), 60, 0, false}};
+    for (const Entry &entry : table)
+        columns.append(entry.column);
+    return columns;
+}

@@ -50,14 +50,6 @@ const QList<ExportColumn> &exportColumns()
     return columns;
 }
 
-QList<GridColumn> gridColumns()
-{
-    QList<GridColumn> columns = {{"colNum", "N.", 60, 0, false}};
-    for (const ExportColumn &column : exportColumns())
-        columns.append(column.column);
-    return columns;
-}
-
 // A place is its municipality, one blank and its province, each trimmed: an empty province
 // leaves the blank at the end.
 QString cellText(const char *record, const ExportColumn &column)
@@ -72,7 +64,7 @@ QString cellText(const char *record, const ExportColumn &column)
 
 TfrmExpClienti::TfrmExpClienti(QWidget *owner)
     : GridWindow({QStringLiteral(" Esporta archivio contatti in Microsoft Excel"),
-                  QStringLiteral(":/images/contatti_esporta.svg"), gridColumns(),
+                  QStringLiteral(":/images/contatti_esporta.svg"), numberedColumns(exportColumns()),
                   QStringLiteral("Contatti.xls"), QStringLiteral("Riepilogo Contatti"),
                   QStringLiteral("expclienti")},
                  owner)

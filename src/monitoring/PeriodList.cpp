@@ -5,57 +5,38 @@
 #include "common/ListWindow.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
+#include "deadlines/DeadlineColumns.h"
 #include "deadlines/Scadenza.h"
 #include "monitoring/Scadenze.h"
 
 namespace {
 
-struct RecordColumn {
-    GridColumn column;
-    ScadenzaField field;
-};
-
-// The columns between "N." and "Codice univoco", with the record field each shows. The imminent
-// list shows only records not yet fulfilled, so it has no "Impegno assolto"; it names its payment
-// column colPagamento and gives it more room, and the month list gives the mobile number less.
-QList<RecordColumn> recordColumns(Period period)
+// The columns between "N." and "Codice univoco", with the record field each shows: the deadline
+// columns, "Da confermare" and "Impegno assolto". The imminent list shows only records not yet
+// fulfilled, so it has no "Impegno assolto"; it names its payment column colPagamento and gives
+// it more room, and the month list gives the mobile number less.
+QList<DeadlineColumn> recordColumns(Period period)
 {
     const bool imminent = period == Period::Imminent;
-    QList<RecordColumn> columns = {
-        {{"colData", "Data scadenza", 150, 150, false}, ScadenzaField::Data},
-        {{"colOraApp", "Ora appuntamento", 150, 150, false}, ScadenzaField::Ora},
-        {{"colBeneficiario", "Tipologia", 250, 250, false}, ScadenzaField::Beneficiario},
-        {{"colDettagli", "Causale scadenza o appuntamento", 300, 300, false}, ScadenzaField::Dettagli},
-        {{imminent ? "colPagamento" : "colOfficina", "Pagamento", imminent ? 300 : 250, 250, true},
-         ScadenzaField::Officina},
-        {{"colCosto", "Importo in euro", 200, 200, true}, ScadenzaField::Costo},
-        {{"colContatto", "Esito", 250, 250, true}, ScadenzaField::Contatto},
-        {{"colPagatore", "Cognome e nome", 250, 250, false}, ScadenzaField::Pagatore},
-        {{"colCodFisc", "Codice fiscale", 180, 200, false}, ScadenzaField::CodFisc},
-        {{"colNumTessera", "Zona", 250, 250, false}, ScadenzaField::NumTessera},
-        {{"colCarica", "Questioni in sospeso", 300, 300, false}, ScadenzaField::Carica},
-        {{"colTelCel", "Tel. cellulare", period == Period::Month ? 180 : 200, 200, false}, ScadenzaField::TelCel},
-        {{"colRecapito", "Recapito preferenziale", 200, 200, false}, ScadenzaField::Recapito},
-        {{"colAnticipi", "Altre persone da incontrare", 300, 300, false}, ScadenzaField::Anticipi},
-        {{"colComplessivo", "Luogo appuntamento", 250, 250, false}, ScadenzaField::Complessivo},
-        {{"colRateazione", "Durata prevista", 200, 200, false}, ScadenzaField::Rateazione},
-        {{"colNote", "Note", 300, 300, false}, ScadenzaField::Note},
-        {{"colDaConfermare", "Da confermare", 200, 200, true}, ScadenzaField::DaConfermare},
-    };
+    QList<DeadlineColumn> columns = deadlineColumns();
+    for (DeadlineColumn &column : columns) {
+        if (imminent && column.field == ScadenzaField::Officina) {
+            column.column.name = QStringLiteral("colPagamento");
+            column.column.width = 300;
+        }
+        if (period == Period::Month && column.field == ScadenzaField::TelCel)
+            column.column.width = 180;
+    }
+    columns.append({{"colDaConfermare", "Da confermare", 200, 200, true}, ScadenzaField::DaConfermare});
     if (!imminent)
         columns.append({{"colEffettuata", "Impegno assolto", 200, 250, true}, ScadenzaField::Effettuata});
     return columns;
 }
 
-const GridColumn kNumberColumn{"colNum", "N.", 60, 0, false};
-const GridColumn kCodeColumn{"colCodice", "Codice univoco", 150, 150, true};
-
 QList<GridColumn> gridColumns(Period period)
 {
-    QList<GridColumn> columns = {kNumberColumn};
-    for (const RecordColumn &column : recordColumns(period))
-        columns.append(column.column);
-    columns.append(kCodeColumn);
+    QList<GridColumn> columns = numberedColumns(recordColumns(period));
+    columns.append({QStringLiteral("colCodice"), QStringLiteral("Codice univoco"), 150, 150, true});
     return columns;
 }
 
@@ -92,7 +73,7 @@ void PeriodListWindow::fillGrid()
 {
     const QDate today = Clock::today();
     const PeriodSelection selection(m_period, frmScadenze ? frmScadenze->calendarDate() : today, today);
-    const QList<RecordColumn> columns = recordColumns(m_period);
+    const QList<DeadlineColumn> columns = recordColumns(m_period);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
     QList<QString> cells;
     int listed = 0;
@@ -104,7 +85,7 @@ void PeriodListWindow::fillGrid()
             if (!selection.accepts(record))
                 return true;
             cells.append(QString::number(++listed));
-            for (const RecordColumn &column : columns)
+            for (const DeadlineColumn &column : columns)
                 cells.append(TScadenza::get(record, column.field));
             cells.append(codiceUnivoco(record));
             return true;
