@@ -2,6 +2,7 @@
 
 #include "common/ExcelExport.h"
 #include "common/Help.h"
+#include "common/ListFrame.h"
 #include "common/PointerHints.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QSize kWindowSize(862, 560);
 constexpr int kRowHeight = 21;
 
 QToolButton *makeButton(QWidget *parent, const char *name, const char *caption, const char *image,
@@ -34,7 +34,6 @@ QToolButton *makeButton(QWidget *parent, const char *name, const char *caption, 
 
 GridWindow::GridWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
 {
-    WindowKit::setupFixedWindow(this, kind.caption, kWindowSize);
     setProperty("gridWindow", true);  // the style file gives every grid window one look
     m_grid = new GridModel(kind.columns, this);
     createControls();
@@ -43,13 +42,11 @@ GridWindow::GridWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kin
 
 void GridWindow::createControls()
 {
-    panContainer = new QFrame(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+    const ListFrame frame = makeListFrame(this, m_kind.caption, m_kind.banner);
+    panContainer = frame.panel;
+    imgLogo = frame.banner;
     QWidget *panel = panContainer;
 
-    imgLogo = WindowKit::makePicture(panel, QStringLiteral("imgLogo"), m_kind.caption.trimmed(),
-                                     m_kind.banner, QRect(0, 0, 862, 70));
     icoHand = WindowKit::makePicture(panel, QStringLiteral("icoHand"), QStringLiteral("Mano"),
                                      QStringLiteral(":/images/griglia_mano.svg"), QRect(20, 86, 40, 40));
     cmdEsporta = makeButton(panel, "cmdEsporta", "Esporta", "termario_esporta", QPoint(66, 74));

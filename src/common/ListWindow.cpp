@@ -1,6 +1,7 @@
 #include "common/ListWindow.h"
 
 #include "common/LineListModel.h"
+#include "common/ListFrame.h"
 #include "common/ListOrder.h"
 #include "common/ListReport.h"
 #include "common/Messages.h"
@@ -14,15 +15,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace {
-
-const QSize kWindowSize(862, 560);
-
-}  // namespace
-
 ListWindow::ListWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
 {
-    WindowKit::setupFixedWindow(this, kind.caption, kWindowSize);
     setProperty("listWindow", true);  // the style file gives every list window one look
     m_model = new LineListModel(this);
     createListPanel();
@@ -30,13 +24,11 @@ ListWindow::ListWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kin
 
 void ListWindow::createListPanel()
 {
-    panContainer = new QFrame(this);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+    const ListFrame frame = makeListFrame(this, m_kind.caption, m_kind.banner);
+    panContainer = frame.panel;
+    imgLogo = frame.banner;
     QWidget *panel = panContainer;
 
-    imgLogo = WindowKit::makePicture(panel, QStringLiteral("imgLogo"), m_kind.caption.trimmed(),
-                                     m_kind.banner, QRect(0, 0, 862, 70));
     lblRigo01 = WindowKit::makeLabel(panel, QStringLiteral("lblRigo01"),
         QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
                        "cercare e premere il pulsante Trova."),
