@@ -238,7 +238,10 @@ QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const Q
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setGeometry(geometry);  // first: a box with no size of its own measures all its items
-    box->setEditable(true);
+    // A line edit of its own makes the box editable as setEditable(true) does, without building
+    // its drop-down list at once: the box builds the list when it first opens it. The list was
+    // most of the cost of a box, and the program creates every window at start-up.
+    box->setLineEdit(new QLineEdit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setReadOnly(true);
     // The box matches its text to an item on its own when its list opens: letter case counts
