@@ -30,6 +30,18 @@ QToolButton *makeButton(QWidget *parent, const char *name, const char *caption, 
     return button;
 }
 
+// The grid meets its model when its window is first shown: setting the model sizes the header
+// from the columns, the largest cost of creating a grid window, and the program creates every
+// window at start-up to show one of them.
+void attachModel(QTableView *view, GridModel *model, const QList<GridColumn> &columns)
+{
+    if (view->model() == model)
+        return;
+    view->setModel(model);
+    for (int column = 0; column < columns.size(); ++column)
+        view->setColumnWidth(column, columns.at(column).width);
+}
+
 }  // namespace
 
 GridWindow::GridWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
@@ -57,7 +69,6 @@ void GridWindow::createControls()
     grdRecords->setObjectName(QStringLiteral("grdRecords"));
     grdRecords->setAccessibleName(m_kind.caption.trimmed());
     grdRecords->setGeometry(10, 146, 842, 378);
-    grdRecords->setModel(m_grid);
     grdRecords->setAlternatingRowColors(true);
     grdRecords->setSelectionMode(QAbstractItemView::SingleSelection);
     grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -68,8 +79,6 @@ void GridWindow::createControls()
     grdRecords->horizontalHeader()->setHighlightSections(false);
     if (auto *corner = grdRecords->findChild<QAbstractButton *>())  // the select-all corner
         corner->setAccessibleName(QStringLiteral("Seleziona tutte le celle"));
-    for (int column = 0; column < m_kind.columns.size(); ++column)
-        grdRecords->setColumnWidth(column, m_kind.columns.at(column).width);
 
     shpInfo = new QFrame(panel);
     shpInfo->setObjectName(QStringLiteral("shpInfo"));
@@ -125,6 +134,7 @@ bool GridWindow::fillWithRecords(const QString &path, int recordSize,
 
 void GridWindow::showEvent(QShowEvent *event)
 {
+    attachModel(grdRecords, m_grid, m_kind.columns);
     QDialog::showEvent(event);
     if (!event->spontaneous())  // a restore after minimising keeps the grid and its edits
         fillGrid();
