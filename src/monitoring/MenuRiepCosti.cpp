@@ -68,7 +68,9 @@ TfrmMenuRiepCosti::TfrmMenuRiepCosti(QWidget *owner) : QWidget(owner)
 
 void TfrmMenuRiepCosti::createControls()
 {
-    auto *panel = new QFrame;
+    // Every box is made in the panel it stays in, and the panel in the window: moving a filled
+    // box to another parent restyles each of its controls.
+    auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setFixedSize(900, 600);
     using WindowKit::makeLabel;
@@ -84,22 +86,18 @@ void TfrmMenuRiepCosti::createControls()
                              "pulsante Visualizza riepilogo."),
               QRect(24, 158, 852, 20));
 
-    QWidget *filters = createFilters();
-    filters->setParent(panel);
-    filters->setGeometry(24, 190, 852, 180);
+    createFilters(panel)->setGeometry(24, 190, 852, 180);
 
     makeLabel(panel, QStringLiteral("lblRigo05"),
               QStringLiteral("Indicare l'intervallo di tempo relativo al periodo da riepilogare in base alla data "
                              "di scadenza."),
               QRect(24, 382, 852, 20));
-    QWidget *start = createInterval(QStringLiteral(" Data inizio intervallo: "), QStringLiteral("Inizio"),
-                                    txtGiornoInizio, txtMeseInizio, lblAnnoInizio);
-    start->setParent(panel);
-    start->setGeometry(24, 410, 416, 96);
-    QWidget *end = createInterval(QStringLiteral(" Data fine intervallo: "), QStringLiteral("Fine"), txtGiornoFine,
-                                  txtMeseFine, lblAnnoFine);
-    end->setParent(panel);
-    end->setGeometry(460, 410, 416, 96);
+    createInterval(panel, QStringLiteral(" Data inizio intervallo: "), QStringLiteral("Inizio"), txtGiornoInizio,
+                   txtMeseInizio, lblAnnoInizio)
+        ->setGeometry(24, 410, 416, 96);
+    createInterval(panel, QStringLiteral(" Data fine intervallo: "), QStringLiteral("Fine"), txtGiornoFine,
+                   txtMeseFine, lblAnnoFine)
+        ->setGeometry(460, 410, 416, 96);
     lblDataInizio = WindowKit::makeStateLabel(this, QStringLiteral("lblDataInizio"));
     lblDataFine = WindowKit::makeStateLabel(this, QStringLiteral("lblDataFine"));
     lblFile = WindowKit::makeStateLabel(this, QStringLiteral("lblFile"));
@@ -129,9 +127,9 @@ void TfrmMenuRiepCosti::createControls()
     centring->addWidget(panel, 0, 0, Qt::AlignCenter);
 }
 
-QWidget *TfrmMenuRiepCosti::createFilters()
+QWidget *TfrmMenuRiepCosti::createFilters(QWidget *panel)
 {
-    auto *box = new QFrame;
+    auto *box = new QFrame(panel);
     box->setObjectName(QStringLiteral("shpFiltri"));
     WindowKit::makeLabel(box, QStringLiteral("lblRigo03"),
                          QStringLiteral("Indicare l'anno solare di interesse, il nome del contatto e/o la causale "
@@ -153,10 +151,10 @@ QWidget *TfrmMenuRiepCosti::createFilters()
 }
 
 // One end of the interval: `suffix` ("Inizio" or "Fine") ends the names of its controls.
-QWidget *TfrmMenuRiepCosti::createInterval(const QString &caption, const QString &suffix, QComboBox *&day,
-                                           QComboBox *&month, QLabel *&year)
+QWidget *TfrmMenuRiepCosti::createInterval(QWidget *panel, const QString &caption, const QString &suffix,
+                                           QComboBox *&day, QComboBox *&month, QLabel *&year)
 {
-    auto *group = new QGroupBox(caption);
+    auto *group = new QGroupBox(caption, panel);
     const QString end = Text::LowerAZ(suffix);
     QLabel *dayLabel = WindowKit::makeLabel(group, QStringLiteral("titGiorno") + suffix, QStringLiteral("Giorno:"),
                                             QRect(16, 44, 56, 28));

@@ -53,9 +53,9 @@ protected:
 
 private:
     void createControls();
-    QWidget *createFilters();
-    QWidget *createInterval(const QString &caption, const QString &suffix, QComboBox *&day, QComboBox *&month,
-                            QLabel *&year);
+    QWidget *createFilters(QWidget *panel);
+    QWidget *createInterval(QWidget *panel, const QString &caption, const QString &suffix, QComboBox *&day,
+                            QComboBox *&month, QLabel *&year);
     void showYear();
     void runQuery();
     QWidget *boxOf(CostQuery::Box box) const;

@@ -83,7 +83,8 @@ TfrmScadenze::~TfrmScadenze() = default;
 
 void TfrmScadenze::createControls()
 {
-    auto *panel = new QFrame;
+    // Made in the window it stays in: moving a filled panel there would restyle each control.
+    auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panContainer"));
     panel->setFixedSize(900, 640);
     using WindowKit::makeLabel;
