@@ -1,11 +1,13 @@
 #include "common/Picture.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
 
 namespace {
 
@@ -38,13 +40,40 @@ QHash<PictureKey, QPixmap> &drawnPictures()
     return pictures;
 }
 
+// Draws the picture to fit `size` at `scale` device pixels a pixel, keeping its proportions, and
+// in the look of `mode`, as an icon of the picture would: straight from the renderer, with no
+// icon engine to load and no second reading of the file.
+QPixmap drawPicture(const QString &resource, QSize size, QIcon::Mode mode, qreal scale)
+{
+    if (!resource.endsWith(QLatin1String(".svg")))
+        return QIcon(resource).pixmap(size, scale, mode);
+    QSvgRenderer renderer(resource);
+    QSize fitted = renderer.defaultSize();
+    fitted.scale(size * scale, Qt::KeepAspectRatio);
+    if (!renderer.isValid() || fitted.isEmpty())
+        return QPixmap();
+    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap drawn = QPixmap::fromImage(std::move(image));
+    if (mode != QIcon::Normal) {
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+    drawn.setDevicePixelRatio(scale);
+    return drawn;
+}
+
 QPixmap cachedPixmap(const QString &resource, QSize size, QIcon::Mode mode, qreal scale)
 {
     QHash<PictureKey, QPixmap> &pictures = drawnPictures();
     const PictureKey key{resource, size, mode, scale};
     auto found = pictures.constFind(key);
     if (found == pictures.cend())
-        found = pictures.insert(key, QIcon(resource).pixmap(size, scale, mode));
+        found = pictures.insert(key, drawPicture(resource, size, mode, scale));
     return *found;
 }
 
