@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace {
 
@@ -250,6 +251,12 @@ void writeContacts(const QString &path, int count, quint32 seed)
 {
     Sampler sampler(seed);
     writeRecords<TContatto>(path, count, [&](TContatto &rec, int n) { fillContact(rec, sampler, n + 1); });
+}
+
+Folder::Folder()
+{
+    if (!isValid())
+        throw std::runtime_error("cannot create a temporary folder");
 }
 
 }  // namespace SampleData

@@ -3,6 +3,7 @@
 // addresses, amounts with a decimal comma, both flags, and some texts that fill a 250-character
 // field. The same seed always gives the same file.
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 namespace SampleData {
@@ -11,5 +12,12 @@ namespace SampleData {
 void writeYear(const QString &path, int year, int count, quint32 seed);
 // Appends `count` contact records to the contact file at `path`.
 void writeContacts(const QString &path, int count, quint32 seed);
+
+// A temporary folder for sample files, removed with them; throws std::runtime_error when it
+// cannot be made.
+class Folder : public QTemporaryDir {
+public:
+    Folder();
+};
 
 }  // namespace SampleData

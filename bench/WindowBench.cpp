@@ -1,12 +1,13 @@
 #include "WindowBench.h"
 
+#include "common/DataFolder.h"
+#include "common/GridWindow.h"
 #include "common/Messages.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
-#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
 #include <stdexcept>
@@ -31,6 +32,14 @@ qint64 statusKiB(const QByteArray &key)
 }
 
 }  // namespace
+
+int runMain(int argc, char **argv, const char *usage, const std::function<void(int records)> &work)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return Floor::runWithCount(app.arguments(), 100000, usage, work);
+}
 
 ScriptedMessages::ScriptedMessages()
 {
@@ -58,19 +67,6 @@ void showAndPaint(QWidget &window)
     QCoreApplication::processEvents();
 }
 
-double bestSeconds(const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    double best = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
-}
-
 MemoryProbe::MemoryProbe()
 {
     malloc_trim(0);
@@ -91,6 +87,19 @@ void MemoryProbe::print(const QString &name, qint64 fileBytes) const
     std::printf("%s memory %.1f file %.1f\n", text.constData(), double(peak - m_before) / 1024.0,
                 double(fileBytes) / kMiB);
     std::fflush(stdout);
+}
+
+void measureExportWrite(GridWindow &window, const QString &fileName, WriteFloor floor, Floor::Archive &archive,
+                        const ScriptedMessages &messages)
+{
+    const double seconds = Floor::bestSeconds([] {}, [&window] { window.cmdEsportaClick(); });
+    messages.check();
+    const qint64 written = QFileInfo(DataFolder::path() + fileName).size();
+    if (written == 0)
+        throw std::runtime_error("the export left no spreadsheet file");
+    std::printf("export_file: %.1f MB written\n", double(written) / kMiB);
+    const double readSeconds = floor == WriteFloor::ReadingAndWriting ? archive.readSeconds() : 0;
+    Floor::printWriteRatios(QStringLiteral("export_file_write"), seconds, written, readSeconds);
 }
 
 }  // namespace WindowBench

@@ -1,15 +1,22 @@
 #pragma once
-// What the window benchmarks share: scripted answers to the export's questions, the timing of a
-// window's work after an untimed preparation, and the memory a window takes as it fills.
+// What the window benchmarks share: their main block, scripted answers to the export's questions,
+// the timing of a window's filling, the memory a window takes as it fills, and the export.
+#include "Floor.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class GridWindow;
 class QWidget;
 
 namespace WindowBench {
 
-inline constexpr int kRuns = 5;
+// The main block of a window benchmark: an application on the offscreen platform unless
+// QT_QPA_PLATFORM names one, then Floor::runWithCount with 100,000 records unless the first
+// argument gives the number.
+int runMain(int argc, char **argv, const char *usage, const std::function<void(int records)> &work);
 
 // Answers the export's two questions (export now: Yes; open the file: No) and records any other
 // message, such as the notice of an archive that could not be read: figures taken past it
@@ -29,8 +36,19 @@ private:
 // Shows the window and lets it paint once: what a user waits for when it opens.
 void showAndPaint(QWidget &window);
 
-// The best time in seconds of kRuns runs of `work`, each after an untimed `prepare`.
-double bestSeconds(const std::function<void()> &prepare, const std::function<void()> &work);
+// The best time of showing a fresh window, which fills it, and letting it paint: what a user
+// waits for when it opens. Making the window beforehand and destroying it (when the user closes
+// it) are not counted; `window` keeps the last one.
+template <typename Window>
+double bestShowSeconds(QWidget *owner, std::unique_ptr<Window> &window)
+{
+    return Floor::bestSeconds(
+        [&] {
+            window.reset();
+            window = std::make_unique<Window>(owner);
+        },
+        [&] { showAndPaint(*window); });
+}
 
 // The memory that filling a window takes: resident size at its highest from construction to
 // print(), less the resident size at construction. Freed memory is handed back first, so that
@@ -45,5 +63,40 @@ private:
     qint64 m_before = 0;
     bool m_peakReset = false;
 };
+
+// The memory a fresh window takes once shown and filled, against the size of the file it read.
+template <typename Window>
+void measureMemory(const QString &name, QWidget *owner, qint64 fileBytes)
+{
+    MemoryProbe probe;
+    Window window(owner);
+    showAndPaint(window);
+    probe.print(name, fileBytes);
+}
+
+// What the export's writing is measured against, besides writing as many bytes.
+enum class WriteFloor { WritingAlone, ReadingAndWriting };
+
+// Writing the export of a filled grid window, the file `fileName` in the data folder, as
+// "export_file_write" (Floor::printWriteRatios).
+void measureExportWrite(GridWindow &window, const QString &fileName, WriteFloor floor, Floor::Archive &archive,
+                        const ScriptedMessages &messages);
+
+// An export window on `archive`: filling its grid, fresh each run as each opening makes one,
+// against reading the archive ("export_grid_fill"); writing its export; the memory of the filled
+// grid ("export_grid").
+template <typename Window>
+void measureExport(QWidget *owner, Floor::Archive &archive, const QString &fileName, WriteFloor floor,
+                   const ScriptedMessages &messages)
+{
+    {
+        std::unique_ptr<Window> window;
+        const double fill = bestShowSeconds(owner, window);
+        messages.check();
+        Floor::printRatio(QStringLiteral("export_grid_fill"), fill, archive.readSeconds());
+        measureExportWrite(*window, fileName, floor, archive, messages);
+    }
+    measureMemory<Window>(QStringLiteral("export_grid"), owner, archive.bytes());
+}
 
 }  // namespace WindowBench

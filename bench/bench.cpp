@@ -10,14 +10,9 @@
 #include "deadlines/Scadenza.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
-#include <cstdio>
-#include <exception>
 #include <vector>
 
 namespace {
-
-constexpr int kRuns = 5;
 
 // Reads the whole archive through the record file, as a list window does, into a reused buffer,
 // and decodes every field of every record; the total length keeps the work from being left out.
@@ -42,9 +37,10 @@ qint64 readAndDecode(const QString &path, std::vector<char> &buffer)
 template <typename Record>
 void measure(const QString &name, const QString &path)
 {
+    Floor::Archive archive(path);
+    const double floor = archive.readSeconds();
     std::vector<char> buffer;
-    const double floor = Floor::bestSeconds(kRuns, [&] { return Floor::readFloor(path, buffer); });
-    const double decode = Floor::bestSeconds(kRuns, [&] { return readAndDecode<Record>(path, buffer); });
+    const double decode = Floor::bestSeconds([&] { return readAndDecode<Record>(path, buffer); });
     Floor::printRatio(name, decode, floor);
 }
 
@@ -53,21 +49,8 @@ void measure(const QString &name, const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    int records = 100000;
-    if (argc > 1) {
-        bool ok = false;
-        records = app.arguments().at(1).toInt(&ok);
-        if (!ok || records <= 0) {
-            std::fprintf(stderr, "usage: bench [records]\n");
-            return 2;
-        }
-    }
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
-        return 1;
-    }
-    try {
+    return Floor::runWithCount(app.arguments(), 100000, "bench [records]", [](int records) {
+        const SampleData::Folder dir;
         const QString yearPath = dir.filePath(QStringLiteral("2024.ter"));
         SampleData::writeYear(yearPath, 2024, records, 2024);
         measure<TScadenza>(QStringLiteral("decode_records"), yearPath);
@@ -75,9 +58,5 @@ int main(int argc, char **argv)
         const QString contactPath = dir.filePath(QString::fromLatin1(kContactFileName));
         SampleData::writeContacts(contactPath, records, 3372);
         measure<TContatto>(QStringLiteral("decode_contacts"), contactPath);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -21,22 +21,20 @@
 #include "monitoring/Scadenze.h"
 #include "shell/Windows.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <stdexcept>
-#include <vector>
+
+using namespace WindowBench;
 
 namespace {
 
-using WindowBench::kRuns;
 constexpr int kYear = 2024;
 
 // The list lines of the first `count` records, for the floor's sort.
@@ -70,35 +68,7 @@ void writeAllImminent(const QString &from, const QString &to)
 // reused buffer, then sorting as many of the archive's list lines.
 double floorSeconds(const QString &archive, qint64 rows)
 {
-    static std::vector<char> buffer;
-    const QStringList lines = rows > 0 ? floorLines(archive, rows) : QStringList();
-    return Floor::bestSeconds(kRuns, [&] {
-        return Floor::readFloor(archive, buffer) + (lines.isEmpty() ? 0 : Floor::sortFloor(lines));
-    });
-}
-
-// The best time of showing a fresh window, which fills it, and letting it paint: what a user
-// waits for when it opens. Making the window beforehand and destroying it (when the user closes
-// it) are not counted; `window` keeps the last one.
-template <typename Window>
-double bestShowSeconds(QWidget *owner, std::unique_ptr<Window> &window)
-{
-    return WindowBench::bestSeconds(
-        [&] {
-            window.reset();
-            window = std::make_unique<Window>(owner);
-        },
-        [&] { WindowBench::showAndPaint(*window); });
-}
-
-// The memory a filled window takes, against the size of the file it read.
-template <typename Window>
-void measureMemory(const QString &name, QWidget *owner, const QString &archive)
-{
-    WindowBench::MemoryProbe probe;
-    Window window(owner);
-    WindowBench::showAndPaint(window);
-    probe.print(name, QFileInfo(archive).size());
+    return Floor::Archive(archive).readAndSortSeconds(rows > 0 ? floorLines(archive, rows) : QStringList());
 }
 
 template <typename Window>
@@ -116,9 +86,7 @@ void setToday(const QDate &day) { Clock::set(QDateTime(day, QTime(9, 0))); }
 
 void run(int records)
 {
-    QTemporaryDir yearDir, imminentDir, pastDir;
-    if (!yearDir.isValid() || !imminentDir.isValid() || !pastDir.isValid())
-        throw std::runtime_error("cannot create a temporary folder");
+    const SampleData::Folder yearDir, imminentDir, pastDir;
     const QString yearFile = QStringLiteral("%1.ter").arg(kYear);
     const QString year = yearDir.filePath(yearFile);
     SampleData::writeYear(year, kYear, records, kYear);
@@ -129,12 +97,12 @@ void run(int records)
     if (!QFile::copy(year, past))
         throw std::runtime_error("cannot copy the sample year");
 
-    WindowBench::ScriptedMessages messages;  // any message would mean a failed reading
+    ScriptedMessages messages;  // any message would mean a failed reading
     createWindows();
 
     DataFolder::set(pastDir.path());
     setToday(QDate(kYear + 1, 3, 1));
-    const double scan = Floor::bestSeconds(kRuns, [] {
+    const double scan = Floor::bestSeconds([] {
         frmScadenze->show();  // the scan runs at every showing
         frmScadenze->hide();
         return qint64(frmScadenze->btnOK->isEnabled());
@@ -149,7 +117,7 @@ void run(int records)
     DataFolder::set(imminentDir.path());
     setToday(QDate(kYear, 1, 1));
     const qint64 imminentRows = measurePeriodList<TfrmExpImminenti>(QStringLiteral("imminent_list"), imminent);
-    measureMemory<TfrmExpImminenti>(QStringLiteral("imminent_list"), frmScadenze, imminent);
+    measureMemory<TfrmExpImminenti>(QStringLiteral("imminent_list"), frmScadenze, QFileInfo(imminent).size());
 
     // The cost summary reads back from the query what a user entered there.
     frmMenuRiepCosti->lblDataInizio->setText(QStringLiteral("01/01/%1").arg(kYear));
@@ -161,12 +129,12 @@ void run(int records)
     const double summaryFloor = floorSeconds(year, summaryRows);
     Floor::printRatio(QStringLiteral("cost_summary"), filling, summaryFloor);
     // What the print hands to the list summary once the user confirms.
-    const double print = Floor::bestSeconds(kRuns, [&summary] {
+    const double print = Floor::bestSeconds([&summary] {
         return qint64(summary->reportTitle().size() + summary->reportLines().size());
     });
     Floor::printRatio(QStringLiteral("cost_summary_print"), print, summaryFloor);
     summary.reset();
-    measureMemory<TfrmRiepCosti>(QStringLiteral("cost_summary"), frmMenuRiepCosti, year);
+    measureMemory<TfrmRiepCosti>(QStringLiteral("cost_summary"), frmMenuRiepCosti, QFileInfo(year).size());
     messages.check();
     std::printf("rows: day %lld, month %lld, imminent %lld, summary %lld\n", dayRows, monthRows, imminentRows,
                 summaryRows);
@@ -175,25 +143,4 @@ void run(int records)
 
 }  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    int records = 100000;
-    if (argc > 1) {
-        bool ok = false;
-        records = app.arguments().at(1).toInt(&ok);
-        if (!ok || records <= 0) {
-            std::fprintf(stderr, "usage: bench_monitoring [records]\n");
-            return 2;
-        }
-    }
-    try {
-        run(records);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
-}
+int main(int argc, char **argv) { return runMain(argc, argv, "bench_monitoring [records]", run); }

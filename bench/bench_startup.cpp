@@ -95,17 +95,8 @@ int main(int argc, char **argv)
         return runChild(argc, argv, QString::fromLatin1(argv[2]));
 
     QCoreApplication app(argc, argv);
-    int launches = kDefaultLaunches;
-    if (argc > 1) {
-        bool ok = false;
-        launches = app.arguments().at(1).toInt(&ok);
-        if (!ok || launches <= 0) {
-            std::fprintf(stderr, "usage: bench_startup [launches]\n");
-            return 2;
-        }
-    }
-    const QString self = QCoreApplication::applicationFilePath();
-    try {
+    return Floor::runWithCount(app.arguments(), kDefaultLaunches, "bench_startup [launches]", [](int launches) {
+        const QString self = QCoreApplication::applicationFilePath();
         // Alternating the two keeps a passing load on the machine from favouring either.
         double bare = 1e9;
         double program = 1e9;
@@ -114,9 +105,5 @@ int main(int argc, char **argv)
             program = std::min(program, launchSeconds(self, kProgram));
         }
         Floor::printRatio(QStringLiteral("startup"), program, bare);
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return 0;
+    });
 }
