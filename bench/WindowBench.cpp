@@ -89,7 +89,7 @@ void MemoryProbe::print(const QString &name, qint64 fileBytes) const
     std::fflush(stdout);
 }
 
-void measureExportWrite(GridWindow &window, const QString &fileName, WriteFloor floor, Floor::Archive &archive,
+void measureExportWrite(GridWindow &window, const QString &fileName, Floor::Archive &archive,
                         const ScriptedMessages &messages)
 {
     const double seconds = Floor::bestSeconds([] {}, [&window] { window.cmdEsportaClick(); });
@@ -98,8 +98,7 @@ void measureExportWrite(GridWindow &window, const QString &fileName, WriteFloor 
     if (written == 0)
         throw std::runtime_error("the export left no spreadsheet file");
     std::printf("export_file: %.1f MB written\n", double(written) / kMiB);
-    const double readSeconds = floor == WriteFloor::ReadingAndWriting ? archive.readSeconds() : 0;
-    Floor::printWriteRatios(QStringLiteral("export_file_write"), seconds, written, readSeconds);
+    Floor::printWriteRatios(QStringLiteral("export_file_write"), seconds, written, archive.readSeconds());
 }
 
 }  // namespace WindowBench

@@ -74,19 +74,17 @@ void measureMemory(const QString &name, QWidget *owner, qint64 fileBytes)
     probe.print(name, fileBytes);
 }
 
-// What the export's writing is measured against, besides writing as many bytes.
-enum class WriteFloor { WritingAlone, ReadingAndWriting };
-
 // Writing the export of a filled grid window, the file `fileName` in the data folder, as
-// "export_file_write" (Floor::printWriteRatios).
-void measureExportWrite(GridWindow &window, const QString &fileName, WriteFloor floor, Floor::Archive &archive,
+// "export_file_write" (Floor::printWriteRatios), against reading the archive and writing as many
+// bytes.
+void measureExportWrite(GridWindow &window, const QString &fileName, Floor::Archive &archive,
                         const ScriptedMessages &messages);
 
 // An export window on `archive`: filling its grid, fresh each run as each opening makes one,
 // against reading the archive ("export_grid_fill"); writing its export; the memory of the filled
 // grid ("export_grid").
 template <typename Window>
-void measureExport(QWidget *owner, Floor::Archive &archive, const QString &fileName, WriteFloor floor,
+void measureExport(QWidget *owner, Floor::Archive &archive, const QString &fileName,
                    const ScriptedMessages &messages)
 {
     {
@@ -94,7 +92,7 @@ void measureExport(QWidget *owner, Floor::Archive &archive, const QString &fileN
         const double fill = bestShowSeconds(owner, window);
         messages.check();
         Floor::printRatio(QStringLiteral("export_grid_fill"), fill, archive.readSeconds());
-        measureExportWrite(*window, fileName, floor, archive, messages);
+        measureExportWrite(*window, fileName, archive, messages);
     }
     measureMemory<Window>(QStringLiteral("export_grid"), owner, archive.bytes());
 }

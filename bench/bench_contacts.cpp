@@ -85,11 +85,10 @@ public:
         Floor::printRatio(QStringLiteral("double_click_hand_back"), seconds, m_archive.readSeconds());
     }
 
-    // Writing the export is measured against writing as many bytes alone.
+    // The export's floor is the contact file read plus the export's bytes written.
     void exportGridAndFile()
     {
-        measureExport<TfrmExpClienti>(frmClienti, m_archive, QStringLiteral("Contatti.xls"), WriteFloor::WritingAlone,
-                                      m_messages);
+        measureExport<TfrmExpClienti>(frmClienti, m_archive, QStringLiteral("Contatti.xls"), m_messages);
     }
 
 private:

@@ -96,7 +96,7 @@ public:
     void exportGridAndFile()
     {
         measureExport<TfrmExpTermario>(frmTermario, m_archive, QStringLiteral("Scadenze_e_Appuntamenti.xls"),
-                                       WriteFloor::ReadingAndWriting, m_messages);
+                                       m_messages);
     }
 
 private:
