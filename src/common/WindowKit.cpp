@@ -230,11 +230,9 @@ void allowDigitsOnly(QLineEdit *edit, const QString &extra)
     limitCharacters(edit, allowed);  // what reaches the box other than by a key
 }
 
-QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const QStringList &items,
-                             const QRect &geometry)
+QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
+                            const QRect &geometry)
 {
-    // Editable, so that it can show a text that is none of its items (a record written
-    // elsewhere); read-only, so that nothing but the program writes that text.
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setGeometry(geometry);  // first: a box with no size of its own measures all its items
@@ -243,12 +241,21 @@ QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const Q
     // most of the cost of a box, and the program creates every window at start-up.
     box->setLineEdit(new QLineEdit(box));
     box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    return box;
+}
+
+QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const QStringList &items,
+                             const QRect &geometry)
+{
+    // Editable, so that it can show a text that is none of its items (a record written
+    // elsewhere); read-only, so that nothing but the program writes that text.
+    QComboBox *box = makeDropDownEdit(parent, objectName, items, geometry);
     box->lineEdit()->setReadOnly(true);
     // The box matches its text to an item on its own when its list opens: letter case counts
     // there as it does when the box is left.
     if (QCompleter *completer = box->completer())
         completer->setCaseSensitivity(Qt::CaseSensitive);
-    box->addItems(items);
     box->installEventFilter(new PickOnlyFilter(box));
     return box;
 }

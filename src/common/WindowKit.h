@@ -36,6 +36,10 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 // middle-click pastes or drops in holds to the same characters, or is refused whole.
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
+// A drop-down edit: items to pick from, and a box that takes any typed text.
+QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
+                            const QRect &geometry);
+
 // A drop-down whose value can only be picked from its list: no text can be typed, pasted or
 // dropped into it. Alt+Down and F4 open the list, Up, Down, Home and End pick from it, Return is
 // left to the window (it moves the focus along) and every other key is discarded. A text that is

@@ -98,16 +98,12 @@ QLineEdit *edit(QWidget *group, const char *name, const QString &label, int x, i
 // so screen readers get the full name.
 QComboBox *province(QWidget *group, const char *name, const QString &accessibleName, int x, int row)
 {
-    auto *box = new QComboBox(group);
-    box->setObjectName(QString::fromLatin1(name));
+    QComboBox *box = WindowKit::makeDropDownEdit(group, QString::fromLatin1(name), kProvinces,
+                                                 QRect(x, rowTop(row), 60, BoxHeight));
     box->setAccessibleName(accessibleName);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);  // what is typed stays as typed, never completed to a code
-    box->addItems(kProvinces);
     box->setMaxVisibleItems(12);
     box->setCurrentIndex(-1);
-    box->setGeometry(x, rowTop(row), 60, BoxHeight);
     caption(group, QStringLiteral("Prov."), QRect(x, rowTop(row) - 20, 60, 18))->setBuddy(box);
     return box;
 }
