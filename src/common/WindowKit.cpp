@@ -10,6 +10,9 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QVBoxLayout>
+#include <QScrollArea>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +204,29 @@ void centreOnOwner(QWidget *window, QWidget *owner)
     QRect frame = window->frameGeometry();
     frame.moveCenter(owner->frameGeometry().center());
     window->move(frame.topLeft());
+}
+
+QFrame *makeCentredPanel(QWidget *window, QSize size)
+{
+    auto *canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("panCanvas"));
+    auto *scroller = new QScrollArea(window);
+    scroller->setFrameShape(QFrame::NoFrame);
+    // A click on a picture button must leave the focus in the box being edited: Qt gives the
+    // focus of a click to the nearest parent that takes it, which must not be the scroll area.
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(canvas);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    auto *panel = new QFrame(canvas);
+    panel->setObjectName(QStringLiteral("panContainer"));
+    panel->setFixedSize(size);
+    auto *centring = new QGridLayout(canvas);
+    centring->addWidget(panel, 0, 0, Qt::AlignCenter);
+    return panel;
 }
 
 void handOver(QWidget *target, QWidget *current)

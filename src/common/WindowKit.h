@@ -25,6 +25,12 @@ void setupFixedWindow(QWidget *window, const QString &caption, QSize size);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window, QWidget *owner);
 
+// The panel of a main window that holds all its controls at a fixed size: centred in the
+// maximised window, scrolled on a smaller screen. It is made inside the scroll area before any
+// control, so that the controls are made where they stay: moving a filled panel would restyle
+// each of them.
+QFrame *makeCentredPanel(QWidget *window, QSize size);
+
 // Moving on between main windows: show the target, then hide the current one.
 void handOver(QWidget *target, QWidget *current);
 

@@ -13,14 +13,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TfrmClienti *frmClienti = nullptr;
 
@@ -137,23 +134,7 @@ TfrmClienti::TfrmClienti(QWidget *owner) : QWidget(owner)
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0 - Anagrafica contatti"));
     setAttribute(Qt::WA_StyledBackground);
 
-    // The panel stays centred in the maximised window; a smaller screen scrolls it. The scroll
-    // area comes first, so that the controls are made where they stay.
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("panCanvas"));
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    // A click on a picture button must leave the focus in the box being edited.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(canvas);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
-
-    panContainer = new QFrame(canvas);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setFixedSize(1240, 664);
+    panContainer = WindowKit::makeCentredPanel(this, QSize(1240, 664));
     createHeader(panContainer);
     createPersonalGroup(panContainer);
     createIdentifierGroup(panContainer);
@@ -163,8 +144,6 @@ TfrmClienti::TfrmClienti(QWidget *owner) : QWidget(owner)
     createNavigation(panContainer);
     createButtonColumn(panContainer);
     createStatusLine(panContainer);
-    auto *centring = new QGridLayout(canvas);
-    centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 
     lblFile01 = WindowKit::makeStateLabel(this, QStringLiteral("lblFile01"));
     lblDesc01 = WindowKit::makeStateLabel(this, QStringLiteral("lblDesc01"));

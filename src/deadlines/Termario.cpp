@@ -14,13 +14,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <array>
 
 TfrmTermario *frmTermario = nullptr;
@@ -114,25 +111,7 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     WindowKit::setupMainWindow(this, QStringLiteral(" Termario Pro 3.0 - Archivio scadenze e appuntamenti"));
     setAttribute(Qt::WA_StyledBackground);
 
-    // The panel stays centred in the maximised window; a smaller screen scrolls it. The scroll
-    // area comes first, so that the controls are made where they stay: moving a filled panel
-    // into it would restyle each of them.
-    auto *canvas = new QWidget;
-    canvas->setObjectName(QStringLiteral("panCanvas"));
-    auto *scroller = new QScrollArea(this);
-    scroller->setFrameShape(QFrame::NoFrame);
-    // A click on a picture button must leave the focus in the box being edited: Qt gives the
-    // focus of a click to the nearest parent that takes it, which must not be the scroll area.
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(canvas);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
-
-    panContainer = new QFrame(canvas);
-    panContainer->setObjectName(QStringLiteral("panContainer"));
-    panContainer->setFixedSize(1240, 664);
+    panContainer = WindowKit::makeCentredPanel(this, QSize(1240, 664));
     createHeader(panContainer);
     createToolbar(panContainer);
     createDateTimeColumn(panContainer);
@@ -147,8 +126,6 @@ TfrmTermario::TfrmTermario(QWidget *owner) : QWidget(owner)
     lblOra = WindowKit::makeStateLabel(this, QStringLiteral("lblOra"));
     setUpEntryBoxes();
     setUpSideActions();
-    auto *centring = new QGridLayout(canvas);
-    centring->addWidget(panContainer, 0, 0, Qt::AlignCenter);
 }
 
 void TfrmTermario::createHeader(QWidget *panel)
