@@ -56,15 +56,6 @@ QByteArray stored(const Deadline &deadline)
     return QByteArray(record.data(), TScadenza::Size);
 }
 
-// The reason each line begins with, in the list's order.
-QStringList reasonsOf(const QStringList &lines)
-{
-    QStringList reasons;
-    for (const QString &line : lines)
-        reasons.append(line.left(40).trimmed());
-    return reasons;
-}
-
 }  // namespace
 
 class TestDeadlineLists : public QObject {

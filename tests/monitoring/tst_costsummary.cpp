@@ -43,14 +43,6 @@ QByteArray stored(const Deadline &deadline)
     return QByteArray(record.data(), TScadenza::Size);
 }
 
-QStringList reasonsOf(const QStringList &lines)
-{
-    QStringList reasons;
-    for (const QString &line : lines)
-        reasons.append(line.left(40).trimmed());
-    return reasons;
-}
-
 }  // namespace
 
 class TestCostSummary : public QObject {

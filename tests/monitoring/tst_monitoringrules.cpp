@@ -1,5 +1,7 @@
 // The rules of deadline monitoring, as tables: the imminence rule, the period lists' selection
 // and sort key, the cost summary's selection and total, the checks of the cost-summary query.
+#include "support/TestSupport.h"
+
 #include "deadlines/Scadenza.h"
 #include "monitoring/CostQuery.h"
 #include "monitoring/CostSummary.h"
@@ -48,15 +50,6 @@ TScadenza cost(const char *contact, const char *reason, const char *date, const 
     f.data = QString::fromUtf8(date);
     f.costo = QString::fromUtf8(amount);
     return recordOf(f);
-}
-
-// The reasons of the listed lines, in the order the summary found them.
-QStringList reasonsOf(const QStringList &lines)
-{
-    QStringList reasons;
-    for (const QString &line : lines)
-        reasons.append(line.left(40).trimmed());
-    return reasons;
 }
 
 }  // namespace

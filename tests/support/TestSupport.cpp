@@ -85,3 +85,11 @@ void writeFileBytes(const QString &path, const QByteArray &bytes)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }
+
+QStringList reasonsOf(const QStringList &lines)
+{
+    QStringList reasons;
+    for (const QString &line : lines)
+        reasons.append(line.left(40).trimmed());
+    return reasons;
+}

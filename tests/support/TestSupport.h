@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <sys/resource.h>
@@ -81,3 +82,7 @@ private:
 // Reads a whole file's bytes (empty when missing).
 QByteArray readFileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// The reason each deadline line of a list begins with (its first 40 characters, trimmed), in
+// the list's order.
+QStringList reasonsOf(const QStringList &lines);
