@@ -18,10 +18,11 @@ QString GridModel::cell(int row, int column) const
         return {};
     if (m_recordSize == 0)
         return m_cells.at(cellIndex(row, column));
-    const auto edited = m_edits.constFind(cellIndex(row, column));
+    const int source = sourceRow(row);
+    const auto edited = m_edits.constFind(cellIndex(source, column));
     if (edited != m_edits.constEnd())
         return *edited;
-    return m_decode(m_records.constData() + qsizetype(row) * m_recordSize, row, column);
+    return m_decode(m_records.constData() + qsizetype(source) * m_recordSize, source, column);
 }
 
 void GridModel::setCells(int rows, QList<QString> cells)
@@ -34,6 +35,7 @@ void GridModel::setCells(int rows, QList<QString> cells)
     m_recordSize = 0;
     m_decode = {};
     m_edits.clear();
+    m_order.clear();
     endResetModel();
 }
 
@@ -46,38 +48,38 @@ void GridModel::setRecords(QByteArray records, int recordSize, CellDecoder decod
     m_decode = std::move(decode);
     m_cells.clear();
     m_edits.clear();
+    m_order.clear();
     endResetModel();
-}
-
-void GridModel::decodeAllCells()
-{
-    QList<QString> cells;
-    cells.reserve(qsizetype(m_rows) * m_columns.size());
-    for (int row = 0; row < m_rows; ++row)
-        for (int column = 0; column < m_columns.size(); ++column)
-            cells.append(cell(row, column));
-    setCells(m_rows, std::move(cells));
 }
 
 void GridModel::sortRows(int column)
 {
     if (column < 0 || column >= m_columns.size())
         return;
-    if (m_recordSize > 0)
-        decodeAllCells();
     QCollator collator;  // the system locale, as the user reads the texts
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const qsizetype width = m_columns.size();
     // One sort key per row, so that the sort compares bytes instead of asking the locale again
     // at every comparison.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(std::size_t(m_rows));
     for (int row = 0; row < m_rows; ++row)
-        keys.push_back(collator.sortKey(m_cells.at(row * width + column)));
+        keys.push_back(collator.sortKey(cell(row, column)));
     QList<int> order(m_rows);
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&keys](int a, int b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
+
+    if (m_recordSize > 0) {
+        // Record rows stay where they are: the grid shows them in the new order, each row
+        // decoded from its own record, its number included.
+        beginResetModel();
+        for (int &row : order)
+            row = sourceRow(row);
+        m_order = std::move(order);
+        endResetModel();
+        return;
+    }
+    const qsizetype width = m_columns.size();
     QList<QString> sorted;
     sorted.reserve(m_cells.size());
     for (int row : order)
@@ -106,11 +108,10 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || !m_columns.at(index.column()).editable)
         return false;
-    const qsizetype at = cellIndex(index.row(), index.column());
     if (m_recordSize == 0)
-        m_cells[at] = value.toString();
+        m_cells[cellIndex(index.row(), index.column())] = value.toString();
     else
-        m_edits.insert(at, value.toString());
+        m_edits.insert(cellIndex(sourceRow(index.row()), index.column()), value.toString());
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }

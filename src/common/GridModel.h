@@ -33,7 +33,8 @@ public:
     // are empty).
     void setCells(int rows, QList<QString> cells);
 
-    // The text of a cell of a record row, from the record's bytes and the row's place (from 0).
+    // The text of a cell of a record row, from the record's bytes and the record's place among
+    // the rows as they were filled (from 0), which a sort does not change.
     using CellDecoder = std::function<QString(const char *record, int row, int column)>;
     // Replaces every row by the records held in `records`, one row each, in their order. Only
     // the bytes are kept: a cell is decoded when it is shown or exported, so that a grid of a
@@ -52,8 +53,8 @@ public:
 
 private:
     qsizetype cellIndex(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
-    // Record rows become text rows, for a sort that moves them.
-    void decodeAllCells();
+    // The record shown in record-row `row`: its own place until a sort reorders the view.
+    int sourceRow(int row) const { return m_order.isEmpty() ? row : m_order.at(row); }
 
     QList<GridColumn> m_columns;
     int m_rows = 0;
@@ -62,5 +63,6 @@ private:
     QByteArray m_records;
     int m_recordSize = 0;
     CellDecoder m_decode;
-    QHash<qsizetype, QString> m_edits;
+    QHash<qsizetype, QString> m_edits;  // by record and column
+    QList<int> m_order;                 // after a sort, the record each row shows
 };

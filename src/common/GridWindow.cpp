@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -115,17 +116,19 @@ QList<ExcelHeader> GridWindow::exportHeaders() const
 }
 
 bool GridWindow::fillWithRecords(const QString &path, int recordSize,
-                                 const std::function<QString(const char *record, int column)> &cellOf)
+                                 const std::function<QString(const char *record, int column)> &cellOf,
+                                 int keptBytes)
 {
+    const int kept = keptBytes > 0 ? std::min(keptBytes, recordSize) : recordSize;
     QByteArray records;
     bool whole = true;
     try {
-        readRecords(path, recordSize, records);
+        readRecords(path, recordSize, records, kept);
     } catch (const ArchiveError &) {
         whole = false;
     }
     if (!records.isEmpty()) {
-        m_grid->setRecords(std::move(records), recordSize, [cellOf](const char *record, int row, int column) {
+        m_grid->setRecords(std::move(records), kept, [cellOf](const char *record, int row, int column) {
             return column == 0 ? QString::number(row + 1) : cellOf(record, column);
         });
     }

@@ -46,11 +46,12 @@ protected:
     // Fills the grid when the window is shown.
     virtual void fillGrid() = 0;
     // Fills the grid with the records of the file at `path`, one row each in file order: "N."
-    // numbers them from 1 and `cellOf(record, column)` gives the columns after it. A file with
-    // no record leaves the empty rows. False when the file could not be read to its end; the
-    // rows read before stay.
+    // numbers them from 1 and `cellOf(record, column)` gives the columns after it, reading only
+    // the first `keptBytes` of a record (all of it when 0). A file with no record leaves the
+    // empty rows. False when the file could not be read to its end; the rows read before stay.
     bool fillWithRecords(const QString &path, int recordSize,
-                         const std::function<QString(const char *record, int column)> &cellOf);
+                         const std::function<QString(const char *record, int column)> &cellOf,
+                         int keptBytes = 0);
 
     void showEvent(QShowEvent *event) override;  // FormShow
 

@@ -24,11 +24,12 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
     }
 }
 
-void readRecords(const QString &path, int recordSize, QByteArray &records)
+void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes)
 {
-    records.reserve(records.size() + QFileInfo(Text::Trim(path)).size());
+    const int kept = keptBytes > 0 ? std::min(keptBytes, recordSize) : recordSize;
+    records.reserve(records.size() + QFileInfo(Text::Trim(path)).size() / recordSize * kept);
     scanRecords(path, recordSize, [&](const char *record, qint64) {
-        records.append(record, recordSize);
+        records.append(record, kept);
         return true;
     });
 }

@@ -19,6 +19,7 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
                  qint64 blockBytes = kScanBlockBytes);
 
 // Appends every whole record of the file at `path` to `records`, in file order, as scanRecords
-// reads them. Throws ArchiveError like scanRecords, with the records read before the failure
-// left in `records`.
-void readRecords(const QString &path, int recordSize, QByteArray &records);
+// reads them: the first `keptBytes` of each (the whole record when 0), so that a window keeps
+// only the fields it shows. Throws ArchiveError like scanRecords, with the records read before
+// the failure left in `records`.
+void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes = 0);

@@ -71,9 +71,13 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner)
 {
 }
 
-// A file that cannot be read is not reported: the rows read before the failure stay.
+// The grid keeps each contact's bytes up to its notes, the last field it shows: the re-contact
+// flag and the attachments, almost half of a record, stay in the file. A file that cannot be
+// read is not reported: the rows read before the failure stay.
 void TfrmExpClienti::fillGrid()
 {
+    const FieldSpec &notes = kContattoLayout[std::size_t(ContattoField::Note)];
     fillWithRecords(contactFilePath(), TContatto::Size,
-                    [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); });
+                    [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); },
+                    notes.offset + notes.capacity + 1);
 }

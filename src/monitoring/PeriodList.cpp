@@ -75,26 +75,27 @@ void PeriodListWindow::fillGrid()
     const PeriodSelection selection(m_period, frmScadenze ? frmScadenze->calendarDate() : today, today);
     const QList<DeadlineColumn> columns = recordColumns(m_period);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
-    QList<QString> cells;
-    int listed = 0;
+    QByteArray listed;  // the listed records' bytes: a cell is decoded when it is shown
     qint64 read = 0;
     bool failed = false;
     try {
         scanRecords(archive, TScadenza::Size, [&](const char *record, qint64 number) {
             read = number;
-            if (!selection.accepts(record))
-                return true;
-            cells.append(QString::number(++listed));
-            for (const DeadlineColumn &column : columns)
-                cells.append(TScadenza::get(record, column.field));
-            cells.append(codiceUnivoco(record));
+            if (selection.accepts(record))
+                listed.append(record, TScadenza::Size);
             return true;
         });
     } catch (const ArchiveError &) {
         failed = true;
     }
-    if (read > 0)
-        grid()->setCells(listed, std::move(cells));
+    if (read > 0) {
+        const qsizetype last = columns.size() + 1;
+        grid()->setRecords(std::move(listed), TScadenza::Size, [columns, last](const char *record, int row, int column) {
+            if (column == 0)
+                return QString::number(row + 1);  // the place among the listed records, in file order
+            return column == last ? codiceUnivoco(record) : TScadenza::get(record, columns.at(column - 1).field);
+        });
+    }
     if (failed) {
         showArchiveAccessNotice();
         return;

@@ -1,0 +1,78 @@
+// The grid model of the grid windows: record rows decoded on demand, sorted by a column with the
+// row number travelling along, edits kept in the model.
+#include "common/GridModel.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int kRecordSize = 4;
+
+// Records of four bytes; column 1 shows a record's text, column 2 is editable.
+GridModel *recordGrid(QObject *parent, const QByteArray &records)
+{
+    auto *grid = new GridModel({{"colNum", "N.", 60, 0, false}, {"colTesto", "Testo", 100, 100, false},
+                                {"colEsito", "Esito", 100, 100, true}},
+                               parent);
+    grid->setRecords(records, kRecordSize, [](const char *record, int row, int column) {
+        switch (column) {
+        case 0: return QString::number(row + 1);
+        case 1: return QString::fromLatin1(record, kRecordSize).trimmed();
+        default: return QString();
+        }
+    });
+    return grid;
+}
+
+QStringList column(const GridModel *grid, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        texts.append(grid->cell(row, column));
+    return texts;
+}
+
+}  // namespace
+
+class TestGridModel : public QObject {
+    Q_OBJECT
+private slots:
+    void aNewGridShowsEmptyRows()
+    {
+        GridModel grid({{"colNum", "N.", 60, 0, false}});
+        QCOMPARE(grid.rowCount(), GridModel::EmptyRows);
+        QCOMPARE(grid.cell(0, 0), QString());
+    }
+
+    // The sort ignores letter case; each row keeps its number and its edits.
+    void sortedRecordRowsKeepTheirNumbersAndEdits()
+    {
+        QObject owner;
+        GridModel *grid = recordGrid(&owner, "beta" "Alfa" "gamm");
+        QVERIFY(grid->setData(grid->index(0, 2), QStringLiteral("fatto"), Qt::EditRole));
+        QVERIFY(!grid->setData(grid->index(0, 1), QStringLiteral("x"), Qt::EditRole));  // read-only
+
+        grid->sortRows(1);
+        QCOMPARE(column(grid, 1), QStringList({"Alfa", "beta", "gamm"}));
+        QCOMPARE(column(grid, 0), QStringList({"2", "1", "3"}));
+        QCOMPARE(column(grid, 2), QStringList({"", "fatto", ""}));
+
+        // An edit made after the sort belongs to the record on that row.
+        QVERIFY(grid->setData(grid->index(2, 2), QStringLiteral("rinviato"), Qt::EditRole));
+        grid->sortRows(0);
+        QCOMPARE(column(grid, 1), QStringList({"beta", "Alfa", "gamm"}));
+        QCOMPARE(column(grid, 2), QStringList({"fatto", "", "rinviato"}));
+    }
+
+    void textRowsSortTheSameWay()
+    {
+        GridModel grid({{"colNum", "N.", 60, 0, false}, {"colTesto", "Testo", 100, 100, false}});
+        grid.setCells(3, {"1", "beta", "2", "Alfa", "3", "gamma"});
+        grid.sortRows(1);
+        QCOMPARE(column(&grid, 1), QStringList({"Alfa", "beta", "gamma"}));
+        QCOMPARE(column(&grid, 0), QStringList({"2", "1", "3"}));
+    }
+};
+
+QTEST_MAIN(TestGridModel)
+#include "tst_gridmodel.moc"
