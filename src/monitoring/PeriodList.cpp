@@ -9,6 +9,8 @@
 #include "deadlines/Scadenza.h"
 #include "monitoring/Scadenze.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The columns between "N." and "Codice univoco", with the record field each shows: the deadline
@@ -76,6 +78,9 @@ void PeriodListWindow::fillGrid()
     const QList<DeadlineColumn> columns = recordColumns(m_period);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
     QByteArray listed;  // the listed records' bytes: a cell is decoded when it is shown
+    // Room for the whole year at once, so that a long list is never copied as it grows; the
+    // pages a short list leaves untouched cost no memory.
+    listed.reserve(QFileInfo(archive).size());
     qint64 read = 0;
     bool failed = false;
     try {
