@@ -47,7 +47,6 @@ void attachModel(QTableView *view, GridModel *model, const QList<GridColumn> &co
 
 GridWindow::GridWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
 {
-    setProperty("gridWindow", true);  // the style file gives every grid window one look
     m_grid = new GridModel(kind.columns, this);
     createControls();
     setUpPointerHints();

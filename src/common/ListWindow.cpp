@@ -17,7 +17,6 @@
 
 ListWindow::ListWindow(const Kind &kind, QWidget *owner) : QDialog(owner), m_kind(kind)
 {
-    setProperty("listWindow", true);  // the style file gives every list window one look
     m_model = new LineListModel(this);
     createListPanel();
 }

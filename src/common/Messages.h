@@ -9,6 +9,9 @@ enum class MsgKind { Warning, Error, Information, Notice, Question };
 
 namespace Messages {
 
+// The blank line between two paragraphs of a message, as the program's texts store it.
+inline const QString ParagraphBreak = QStringLiteral("\n\r\n\r");
+
 // Returns the answer to a question: true unless the user said No.
 using Handler = std::function<bool(MsgKind kind, const QString &text)>;
 void setHandler(Handler handler);  // an empty handler returns to real boxes

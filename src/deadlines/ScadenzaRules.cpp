@@ -6,8 +6,6 @@ namespace ScadenzaRules {
 
 namespace {
 
-const QString kBreak = QStringLiteral("\n\r\n\r");
-
 QString required(const char *what)
 {
     return QStringLiteral("Attenzione: per salvare la scheda è necessario indicare %1.")
@@ -89,7 +87,7 @@ SaveCheck checkSave(const SaveInput &input)
     if (month == 0) {
         SaveCheck check = failure(
             Box::Mese, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.")
-                           + kBreak + validDate);
+                           + Messages::ParagraphBreak + validDate);
         check.ora = ora;
         return check;
     }
@@ -98,7 +96,7 @@ SaveCheck checkSave(const SaveInput &input)
     if (!IsDate(data)) {
         check = failure(Box::Giorno,
                         QStringLiteral("Attenzione: la data ") + data + QStringLiteral(" non esiste.")
-                            + kBreak + validDate,
+                            + Messages::ParagraphBreak + validDate,
                         MsgKind::Notice);
     }
     check.ora = ora;

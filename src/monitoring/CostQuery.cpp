@@ -1,13 +1,12 @@
 #include "monitoring/CostQuery.h"
 
+#include "common/Messages.h"
 #include "common/Text.h"
 #include "deadlines/ScadenzaRules.h"
 
 namespace CostQuery {
 
 namespace {
-
-const QString kBreak = QStringLiteral("\n\r\n\r");
 
 QString pickFromList(const char *what)
 {
@@ -18,14 +17,15 @@ QString pickFromList(const char *what)
 QString missingDate(const QString &date, const char *end)
 {
     return QStringLiteral("Attenzione: la data %1 di %2 intervallo non esiste.").arg(date, QString::fromUtf8(end))
-           + kBreak + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
+           + Messages::ParagraphBreak
+           + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 }
 
 QString endBeforeStart(const QString &start, const QString &end)
 {
     return QStringLiteral("Attenzione: la data di fine intervallo (%1) non può essere anteriore a quella "
                           "di inizio intervallo (%2).").arg(end, start)
-           + kBreak
+           + Messages::ParagraphBreak
            + QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare un intervallo di tempo valido.");
 }
 

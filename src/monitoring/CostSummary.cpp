@@ -1,5 +1,6 @@
 #include "monitoring/CostSummary.h"
 
+#include "common/Messages.h"
 #include "common/Text.h"
 #include "deadlines/RigaScadenza.h"
 #include "deadlines/Scadenza.h"
@@ -50,7 +51,7 @@ QString CostSummary::unreadableNotice() const
                          .arg(m_unreadableAmounts);
     if (sentences.isEmpty())
         return {};
-    return QStringLiteral("Attenzione: ") + sentences.join(QStringLiteral("\n\r\n\r"));
+    return QStringLiteral("Attenzione: ") + sentences.join(Messages::ParagraphBreak);
 }
 
 QString CostSummary::formatTotal(double total)
