@@ -62,6 +62,20 @@ const char *nameOf(Way way)
 
 Q_DECLARE_METATYPE(Way)
 
+// A shown window with a pick-only list of "a", "b" and "c", and another box to move to.
+struct ComboWindow : QWidget {
+    ComboWindow()
+        : box(WindowKit::makePickOnlyCombo(this, QStringLiteral("cmbLettera"), {"a", "b", "c"},
+                                           QRect(10, 10, 120, 28))),
+          other(new QLineEdit(this))
+    {
+        other->move(10, 60);
+        show();
+    }
+    QComboBox *box;
+    QLineEdit *other;
+};
+
 class TestWindowKit : public QObject {
     Q_OBJECT
 
@@ -206,13 +220,9 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QWidget window;
-        QComboBox *box = WindowKit::makePickOnlyCombo(&window, QStringLiteral("cmbLettera"),
-                                                      {"a", "b", "c"}, QRect(10, 10, 120, 28));
-        auto *other = new QLineEdit(&window);
-        other->move(10, 60);
-        window.show();
+        ComboWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QComboBox *box = window.box;
         box->setFocus();
         box->setEditText(QStringLiteral("a"));
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -240,13 +250,10 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, afterLeaving);
-        QWidget window;
-        QComboBox *box = WindowKit::makePickOnlyCombo(&window, QStringLiteral("cmbLettera"),
-                                                      {"a", "b", "c"}, QRect(10, 10, 120, 28));
-        auto *other = new QLineEdit(&window);
-        other->move(10, 60);
-        window.show();
+        ComboWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QComboBox *box = window.box;
+        QLineEdit *other = window.other;
         box->setFocus();
         box->setEditText(text);
         box->showPopup();
