@@ -265,7 +265,14 @@ QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QS
     // A line edit of its own makes the box editable as setEditable(true) does, without building
     // its drop-down list at once: the box builds the list when it first opens it. The list was
     // most of the cost of a box, and the program creates every window at start-up.
-    box->setLineEdit(new QLineEdit(box));
+    // The box gives a line edit that has no completer one of its own, which completes typed text
+    // to an item. None of the program's drop-down edits completes what is typed, and making the
+    // completer was half the cost of a box: so the edit comes with a bare stand-in, which the edit
+    // deletes when it is taken away once the box holds the edit.
+    auto *edit = new QLineEdit(box);
+    edit->setCompleter(new QCompleter(edit));
+    box->setLineEdit(edit);
+    edit->setCompleter(nullptr);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(items);
     return box;
@@ -278,10 +285,8 @@ QComboBox *makePickOnlyCombo(QWidget *parent, const QString &objectName, const Q
     // elsewhere); read-only, so that nothing but the program writes that text.
     QComboBox *box = makeDropDownEdit(parent, objectName, items, geometry);
     box->lineEdit()->setReadOnly(true);
-    // The box matches its text to an item on its own when its list opens: letter case counts
-    // there as it does when the box is left.
-    if (QCompleter *completer = box->completer())
-        completer->setCaseSensitivity(Qt::CaseSensitive);
+    // The box matches its text to an item on its own when its list opens. With no completer,
+    // letter case counts there as it does when the box is left.
     box->installEventFilter(new PickOnlyFilter(box));
     return box;
 }

@@ -42,7 +42,8 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 // middle-click pastes or drops in holds to the same characters, or is refused whole.
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
-// A drop-down edit: items to pick from, and a box that takes any typed text.
+// A drop-down edit: items to pick from, and a box that takes any typed text as typed (it is
+// never completed to an item).
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry);
 

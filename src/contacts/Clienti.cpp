@@ -98,7 +98,6 @@ QComboBox *province(QWidget *group, const char *name, const QString &accessibleN
     QComboBox *box = WindowKit::makeDropDownEdit(group, QString::fromLatin1(name), kProvinces,
                                                  QRect(x, rowTop(row), 60, BoxHeight));
     box->setAccessibleName(accessibleName);
-    box->setCompleter(nullptr);  // what is typed stays as typed, never completed to a code
     box->setMaxVisibleItems(12);
     box->setCurrentIndex(-1);
     caption(group, QStringLiteral("Prov."), QRect(x, rowTop(row) - 20, 60, 18))->setBuddy(box);

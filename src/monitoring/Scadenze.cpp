@@ -101,6 +101,10 @@ void TfrmScadenze::createControls()
     for (int i = 0; i < 4; ++i)
         makeLabel(calendarBox, QStringLiteral("lblRigo0%1").arg(i + 1), QString::fromUtf8(calendarLines[i]),
                   QRect(20, 14 + i * 20, 372, 20));
+    // The calendar asks its style for the month arrows as it is made. Our own pictures, given by a
+    // sheet on its box, answer at once; the platform's icon theme would be searched instead.
+    calendarBox->setStyleSheet(QStringLiteral("QCalendarWidget { leftarrow-icon: url(%1); rightarrow-icon: url(%2); }")
+                                   .arg(imageOf("calendario_indietro"), imageOf("calendario_avanti")));
     calAppuntamenti = new QCalendarWidget(calendarBox);
     calAppuntamenti->setObjectName(QStringLiteral("calAppuntamenti"));
     calAppuntamenti->setAccessibleName(QStringLiteral("Calendario"));

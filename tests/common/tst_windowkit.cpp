@@ -265,6 +265,25 @@ private slots:
         QCOMPARE(box->currentText(), afterLeaving);
     }
 
+    // What is typed in a drop-down edit stays as typed: it is never completed to an item, and the
+    // edit still holds the typed text once the box is left.
+    void dropDownEditKeepsWhatIsTyped()
+    {
+        ComboWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QComboBox *box = WindowKit::makeDropDownEdit(&window, QStringLiteral("cmbProvincia"), {"MI", "MN", "MO"},
+                                                     QRect(10, 90, 120, 28));
+        box->setCurrentIndex(-1);
+        box->show();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("M"));
+        QCOMPARE(box->currentText(), QStringLiteral("M"));
+        QCOMPARE(box->lineEdit()->selectedText(), QString());
+        window.other->setFocus();
+        QCOMPARE(box->currentText(), QStringLiteral("M"));
+        QCOMPARE(box->currentIndex(), -1);
+    }
+
     void aProgramsLongTextShowsItsStart()
     {
         QLineEdit edit;
