@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
+#include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace {
 
@@ -25,6 +27,23 @@ void substituteFonts()
 }  // namespace
 
 namespace StartUp {
+
+FontWarmUp::FontWarmUp()
+{
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread: nothing is read ahead.
+    }
+}
+
+FontWarmUp::~FontWarmUp() { wait(); }
+
+void FontWarmUp::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 void prepare(QApplication &app)
 {

@@ -8,7 +8,9 @@
 
 int main(int argc, char *argv[])
 {
+    StartUp::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     StartUp::prepare(app);
     Look::apply();
     createWindows();
