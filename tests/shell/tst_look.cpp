@@ -2,8 +2,11 @@
 // into the message boxes and help windows it opens, links and focus frames keep their colours,
 // and pictures are drawn as the resources show them.
 #include "support/TestSupport.h"
+#include "common/Look.h"
 #include "common/Picture.h"
 #include "common/WindowKit.h"
+#include "deadlines/Confermati.h"
+#include "shell/CambiaPassword.h"
 #include "shell/Guida.h"
 #include "shell/LinkLabel.h"
 #include "shell/Windows.h"
@@ -146,6 +149,23 @@ private slots:
         // Half-way down the control, clear of its centred text: its background.
         const QColor drawn = look.pixelColor(look.width() / 10, look.height() / 2);
         QVERIFY2(near(drawn, colour), qPrintable(drawn.name()));
+    }
+
+    // A window reads the rules that name its class or a class it derives from, and no others; a
+    // message box has none of its own.
+    void aWindowReadsTheRulesOfItsClasses()
+    {
+        const QList<Look::StyleRule> rules = Look::splitRules(QStringLiteral(
+            "/* the login windows { and nothing else } */\n"
+            "TfrmPassword, TfrmCambiaPassword > QLabel { color: red; }\n"
+            "ListWindow #panContainer QLabel { color: blue; }\n"
+            "GridWindow QLabel#panInfo { color: green; }\n"));
+        QCOMPARE(rules.size(), 3);
+        QCOMPARE(rules[0].windowClasses, QStringList({"TfrmPassword", "TfrmCambiaPassword"}));
+        QCOMPARE(rules[1].text, QStringLiteral("ListWindow #panContainer QLabel { color: blue; }"));
+        QCOMPARE(Look::rulesFor(rules, &TfrmCambiaPassword::staticMetaObject), rules[0].text + u'\n');
+        QCOMPARE(Look::rulesFor(rules, &TfrmConfermati::staticMetaObject), rules[1].text + u'\n');
+        QCOMPARE(Look::rulesFor(rules, &QMessageBox::staticMetaObject), QString());
     }
 
     // The link text is dark blue, and orange while a mouse button is held down on it.
