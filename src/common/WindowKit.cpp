@@ -25,6 +25,26 @@
 
 namespace {
 
+// Maximises a main window as it is first shown. Asked for when the window is made, the state
+// would make the window system's window at once, a round trip to the display for each main
+// window the program creates at start-up.
+class MaximiseWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *window = static_cast<QWidget *>(watched);
+            window->removeEventFilter(this);
+            window->setWindowState(window->windowState() | Qt::WindowMaximized);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // A border in one colour, drawn by the frame itself: a colour chosen by the caller needs no style
 // sheet of its own.
 class FocusFrame : public QFrame {
@@ -174,7 +194,7 @@ void setupMainWindow(QWidget *window, const QString &caption)
     // contents when it is shown again.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
-    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    window->installEventFilter(new MaximiseWhenShown(window));
 }
 
 void setupFixedWindow(QWidget *window, const QString &caption, QSize size)

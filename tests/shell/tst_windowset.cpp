@@ -141,6 +141,26 @@ private slots:
         QVERIFY(frmPassword->isVisible());
     }
 
+    // No window has a window-system window until it is first shown, and a main window shows
+    // maximised.
+    void windowsMeetTheWindowSystemWhenShown_data()
+    {
+        QTest::addColumn<QString>("className");
+        for (const char *mainWindow : {"TfrmAvvio", "TfrmClienti", "TfrmMenuTermario", "TfrmTermario", "TfrmScadenze",
+                                       "TfrmMenuRiepCosti"})
+            QTest::newRow(mainWindow) << QString::fromLatin1(mainWindow);
+    }
+    void windowsMeetTheWindowSystemWhenShown()
+    {
+        QFETCH(QString, className);
+        createWindows();
+        for (QWidget *window : globalInstances())
+            QVERIFY2(!window->testAttribute(Qt::WA_WState_Created), window->metaObject()->className());
+        QWidget *window = globalInstances().value(className);
+        window->show();
+        QVERIFY(window->isMaximized());
+    }
+
     // The set can be made again, as every window test does.
     void destroyingTheSetClearsEveryInstance()
     {
