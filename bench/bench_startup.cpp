@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -56,13 +55,8 @@ void showAndWaitForPaint(QWidget *window)
 // happens after start-up is not measured).
 int runChild(int argc, char **argv, const QString &what)
 {
-    // The program reads the font configuration ahead while its application object is made.
-    std::optional<StartUp::FontWarmUp> fonts;
-    if (what == kProgram)
-        fonts.emplace();
     QApplication app(argc, argv);
     if (what == kProgram) {
-        fonts->wait();
         StartUp::prepare(app);  // as the main block does
         Look::apply();
         createWindows();

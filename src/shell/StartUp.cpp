@@ -5,8 +5,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <csignal>
-#include <fontconfig/fontconfig.h>
-#include <system_error>
 
 namespace {
 
@@ -27,23 +25,6 @@ void substituteFonts()
 }  // namespace
 
 namespace StartUp {
-
-FontWarmUp::FontWarmUp()
-{
-    try {
-        m_thread = std::thread([] { FcInit(); });
-    } catch (const std::system_error &) {
-        // No thread: nothing is read ahead.
-    }
-}
-
-FontWarmUp::~FontWarmUp() { wait(); }
-
-void FontWarmUp::wait()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
 
 void prepare(QApplication &app)
 {

@@ -8,9 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    StartUp::FontWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.wait();
     StartUp::prepare(app);
     Look::apply();
     createWindows();
