@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
+#include <QThread>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr int kDefaultLaunches = 10;
+constexpr unsigned long kSettleMilliseconds = 250;
 const QString kChildOption = QStringLiteral("--child");
 const QString kBare = QStringLiteral("bare");
 const QString kProgram = QStringLiteral("program");
@@ -97,11 +99,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     return Floor::runWithCount(app.arguments(), kDefaultLaunches, "bench_startup [launches]", [](int launches) {
         const QString self = QCoreApplication::applicationFilePath();
-        // Alternating the two keeps a passing load on the machine from favouring either.
+        // Alternating the two keeps a passing load on the machine from favouring either. Each
+        // launch waits a moment first: right after a launch ends, the display server is still
+        // clearing up after it, and the next launch would pay for that.
         double bare = 1e9;
         double program = 1e9;
         for (int launch = 0; launch < launches; ++launch) {
+            QThread::msleep(kSettleMilliseconds);
             bare = std::min(bare, launchSeconds(self, kBare));
+            QThread::msleep(kSettleMilliseconds);
             program = std::min(program, launchSeconds(self, kProgram));
         }
         Floor::printRatio(QStringLiteral("startup"), program, bare);
