@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -44,6 +45,23 @@ protected:
         return false;
     }
 };
+
+// Makes a box editable with a line edit of its own, as setEditable(true) does, without building
+// its drop-down list at once: the box builds the list when it first opens it. The box gives an
+// edit that has no completer one of its own, which completes typed text to an item; none of the
+// program's drop-down edits completes what is typed, and making a completer was half the cost of
+// a box. So the edit comes with a stand-in, shared by every box and taken away again once the box
+// holds the edit.
+void giveEditWithoutCompleter(QComboBox *box)
+{
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(qApp);
+    auto *edit = new QLineEdit(box);
+    edit->setCompleter(standIn);
+    box->setLineEdit(edit);
+    edit->setCompleter(nullptr);  // not the edit's own: it stays for the next box
+}
 
 // A border in one colour, drawn by the frame itself: a colour chosen by the caller needs no style
 // sheet of its own.
@@ -282,19 +300,14 @@ QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QS
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setGeometry(geometry);  // first: a box with no size of its own measures all its items
-    // A line edit of its own makes the box editable as setEditable(true) does, without building
-    // its drop-down list at once: the box builds the list when it first opens it. The list was
-    // most of the cost of a box, and the program creates every window at start-up.
-    // The box gives a line edit that has no completer one of its own, which completes typed text
-    // to an item. None of the program's drop-down edits completes what is typed, and making the
-    // completer was half the cost of a box: so the edit comes with a bare stand-in, which the edit
-    // deletes when it is taken away once the box holds the edit.
-    auto *edit = new QLineEdit(box);
-    edit->setCompleter(new QCompleter(edit));
-    box->setLineEdit(edit);
-    edit->setCompleter(nullptr);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    // The items go in while the box is not editable yet: the first item it picks on its own then
+    // costs nothing, where an edit would lay out its text twice.
     box->addItems(items);
+    box->setCurrentIndex(-1);
+    // The drop-down list was most of the cost of a box, and the program creates every window at
+    // start-up.
+    giveEditWithoutCompleter(box);
+    box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }
 

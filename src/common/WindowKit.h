@@ -43,7 +43,7 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
 // A drop-down edit: items to pick from, and a box that takes any typed text as typed (it is
-// never completed to an item).
+// never completed to an item). It starts with no item picked and no text.
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry);
 

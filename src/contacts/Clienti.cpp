@@ -99,7 +99,6 @@ QComboBox *province(QWidget *group, const char *name, const QString &accessibleN
                                                  QRect(x, rowTop(row), 60, BoxHeight));
     box->setAccessibleName(accessibleName);
     box->setMaxVisibleItems(12);
-    box->setCurrentIndex(-1);
     caption(group, QStringLiteral("Prov."), QRect(x, rowTop(row) - 20, 60, 18))->setBuddy(box);
     return box;
 }

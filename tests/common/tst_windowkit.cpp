@@ -265,15 +265,17 @@ private slots:
         QCOMPARE(box->currentText(), afterLeaving);
     }
 
-    // What is typed in a drop-down edit stays as typed: it is never completed to an item, and the
-    // edit still holds the typed text once the box is left.
+    // A drop-down edit starts empty, and what is typed in it stays as typed: it is never completed
+    // to an item, and the edit still holds the typed text once the box is left.
     void dropDownEditKeepsWhatIsTyped()
     {
         ComboWindow window;
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QComboBox *box = WindowKit::makeDropDownEdit(&window, QStringLiteral("cmbProvincia"), {"MI", "MN", "MO"},
                                                      QRect(10, 90, 120, 28));
-        box->setCurrentIndex(-1);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->currentText(), QString());
+        QCOMPARE(box->count(), 3);
         box->show();
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("M"));
