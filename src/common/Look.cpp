@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -25,51 +26,6 @@ QString leadingName(QStringView selector)
         ++length;
     return selector.first(length).toString();
 }
-
-}  // namespace
-
-namespace Look {
-
-QList<StyleRule> splitRules(const QString &sheet)
-{
-    static const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const QString text = QString(sheet).remove(comment);
-    QList<StyleRule> rules;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype open = text.indexOf(u'{', start);
-        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
-        if (close < 0)
-            break;
-        StyleRule rule;
-        for (QStringView selector : QStringView(text).sliced(start, open - start).split(u','))
-            rule.windowClasses.append(leadingName(selector.trimmed()));
-        rule.text = text.sliced(start, close + 1 - start).trimmed();
-        rules.append(rule);
-        start = close + 1;
-    }
-    return rules;
-}
-
-QString rulesFor(const QList<StyleRule> &rules, const QMetaObject *windowClass)
-{
-    QStringList classes;
-    for (const QMetaObject *meta = windowClass; meta; meta = meta->superClass())
-        classes.append(QString::fromLatin1(meta->className()));
-    QString sheet;
-    for (const StyleRule &rule : rules) {
-        const bool forThisWindow = std::any_of(rule.windowClasses.cbegin(), rule.windowClasses.cend(),
-                                               [&](const QString &name) { return classes.contains(name); });
-        if (forThisWindow)
-            sheet += rule.text + u'\n';
-    }
-    return sheet;
-}
-
-}  // namespace Look
-
-namespace {
 
 // The program creates all its windows at start-up and shows one of them. Under a style sheet,
 // every control matches the sheet's rules as it is made, and Qt polishes every new control at the
@@ -113,6 +69,44 @@ private:
 }  // namespace
 
 namespace Look {
+
+QList<StyleRule> splitRules(const QString &sheet)
+{
+    static const QRegularExpression comment(QStringLiteral(R"(/\*.*?\*/)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString(sheet).remove(comment);
+    QList<StyleRule> rules;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(u'{', start);
+        const qsizetype close = open < 0 ? -1 : text.indexOf(u'}', open);
+        if (close < 0)
+            break;
+        StyleRule rule;
+        for (QStringView selector : QStringView(text).sliced(start, open - start).split(u','))
+            rule.windowClasses.append(leadingName(selector.trimmed()));
+        rule.text = text.sliced(start, close + 1 - start).trimmed();
+        rules.append(rule);
+        start = close + 1;
+    }
+    return rules;
+}
+
+QString rulesFor(const QList<StyleRule> &rules, const QMetaObject *windowClass)
+{
+    QStringList classes;
+    for (const QMetaObject *meta = windowClass; meta; meta = meta->superClass())
+        classes.append(QString::fromLatin1(meta->className()));
+    QString sheet;
+    for (const StyleRule &rule : rules) {
+        const bool forThisWindow = std::any_of(rule.windowClasses.cbegin(), rule.windowClasses.cend(),
+                                               [&](const QString &name) { return classes.contains(name); });
+        if (forThisWindow)
+            sheet += rule.text + u'\n';
+    }
+    return sheet;
+}
+
 
 void apply()
 {
