@@ -1,7 +1,9 @@
 // Start-up: from launching the program to its login window on screen, against launching a bare
 // Qt Widgets window, in the same run. Each launch is a fresh process (this program, started
 // again with --child), so that both pay the same loading and set-up; the best of several
-// launches counts. Usage: bench_startup [launches]. Needs a display, or QT_QPA_PLATFORM=offscreen.
+// launches counts. Usage: bench_startup [launches]. Needs a display: the measure is of a window
+// put on an X server. QT_QPA_PLATFORM=offscreen also runs it, but there the bare window costs
+// next to nothing and the figure says little about what a user waits for.
 #include "Floor.h"
 
 #include "common/Look.h"
