@@ -2,12 +2,12 @@
 // boxes as they stand on screen, saved or not.
 #include "contacts/Clienti.h"
 
+#include "common/CardReport.h"
 #include "common/DataFolder.h"
 #include "common/Messages.h"
 #include "common/Opener.h"
 #include "contacts/SchedaContatto.h"
 #include "contacts/SchedaPdf.h"
-#include "deadlines/SchedaReport.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The contact card: what the contact editor puts on the record card, from its boxes as shown.
+#include "common/RecordCard.h"
 #include "contacts/Contatto.h"
-#include "deadlines/Scheda.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "contacts/SchedaPdf.h"
 
+#include "common/CardReport.h"
 #include "common/Publisher.h"
-#include "deadlines/SchedaReport.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>

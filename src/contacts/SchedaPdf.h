@@ -1,6 +1,6 @@
 #pragma once
 // The record card written to a PDF file.
-#include "deadlines/Scheda.h"
+#include "common/RecordCard.h"
 
 // Writes `card` as a one-page PDF at `path`, titled "Scheda informativa" and signed by the
 // publisher. The new file replaces an older one only once it is complete. False when it cannot

@@ -1,14 +1,14 @@
 #include "deadlines/Termario.h"
 
+#include "common/CardReport.h"
 #include "common/Help.h"
 #include "common/Home.h"
 #include "common/Messages.h"
+#include "common/RecordCard.h"
 #include "common/Text.h"
 #include "common/TextTidy.h"
 #include "common/WindowKit.h"
 #include "deadlines/ScadenzaRules.h"
-#include "deadlines/Scheda.h"
-#include "deadlines/SchedaReport.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The record card painted on one A4 portrait page, and its print and preview. Both editors use
 // it with their own card; the contact editor also paints it onto a PDF writer.
-#include "deadlines/Scheda.h"
+#include "common/RecordCard.h"
 
 class QPagedPaintDevice;
 class QWidget;

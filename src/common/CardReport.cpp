@@ -1,4 +1,4 @@
-#include "deadlines/SchedaReport.h"
+#include "common/CardReport.h"
 
 #include "common/Modal.h"
 #include "common/WindowKit.h"

@@ -1,4 +1,4 @@
-#include "deadlines/Scheda.h"
+#include "common/RecordCard.h"
 
 #include "common/Clock.h"
 #include "common/Text.h"
