@@ -4,10 +4,10 @@
 #include "common/Help.h"
 #include "common/Home.h"
 #include "common/Messages.h"
-#include "common/RecordCard.h"
 #include "common/Text.h"
 #include "common/TextTidy.h"
 #include "common/WindowKit.h"
+#include "deadlines/DeadlineCard.h"
 #include "deadlines/ScadenzaRules.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The record card: the deadline card's content, the painted page read back from a PDF, and
 // print and preview going through their dialogs.
 #include "common/CardReport.h"
-#include "common/RecordCard.h"
+#include "deadlines/DeadlineCard.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
