@@ -2,14 +2,13 @@
 
 #include "common/Clock.h"
 #include "common/DataFolder.h"
+#include "common/Help.h"
+#include "common/Home.h"
 #include "common/Messages.h"
 #include "common/Text.h"
 #include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 #include "deadlines/Termario.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
-#include "shell/HelpTopics.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -45,11 +44,6 @@ QToolButton *pictureButton(QWidget *parent, const QString &name, const QString &
 }
 
 }  // namespace
-
-void showTermarioHelp(QWidget *owner)
-{
-    showHelp(owner, QStringLiteral("Applicazione Inserimento scadenze."), helpTopic(QStringLiteral("termario")).text());
-}
 
 TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
 {
@@ -147,13 +141,13 @@ void TfrmMenuTermario::closeEvent(QCloseEvent *event)
 {
     // Only "termario", written by a valid "Apri", goes on to the editor; every other close
     // returns to the home menu.
-    QWidget *next = Text::Trim(lblMemory->text()) == kEditor ? static_cast<QWidget *>(frmTermario)
-                                                              : static_cast<QWidget *>(frmAvvio);
-    if (next)
-        WindowKit::handOver(next, this);
+    if (Text::Trim(lblMemory->text()) != kEditor)
+        Home::returnFrom(this);
+    else if (frmTermario)
+        WindowKit::handOver(frmTermario, this);
     event->accept();
 }
 
-void TfrmMenuTermario::imgGuidaClick() { showTermarioHelp(this); }
+void TfrmMenuTermario::imgGuidaClick() { Help::show(this, QStringLiteral("termario")); }
 
 void TfrmMenuTermario::imgEsciClick() { close(); }

@@ -36,6 +36,3 @@ private slots:
 };
 
 extern TfrmMenuTermario *frmMenuTermario;
-
-// The help topic of the deadline register, shown by the year prompt and by the editor.
-void showTermarioHelp(QWidget *owner);
