@@ -46,6 +46,9 @@ void TfrmClienti::setUpSideActions()
     connect(btnCarta, &QToolButton::clicked, this, &TfrmClienti::btnCartaClick);
     connect(btnIban, &QToolButton::clicked, this, &TfrmClienti::btnIbanClick);
     connect(btnEmail, &QToolButton::clicked, this, &TfrmClienti::btnEmailClick);
+    // A contact chosen in the search is loaded here whole, with its record number.
+    setContactHandBack(kPickForContacts, this,
+                       [this](const TContatto &contact, qint64 number) { loadRecord(contact, number); });
     setUpPointerHints();
 }
 

@@ -4,15 +4,12 @@
 #include "common/Launch.h"
 #include "common/RecordScan.h"
 #include "common/Text.h"
-#include "common/WindowKit.h"
-#include "contacts/Clienti.h"
-#include "contacts/ContactList.h"
 #include "contacts/RigaContatto.h"
-#include "deadlines/Termario.h"
-#include "monitoring/MenuRiepCosti.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 QString TfrmTrovaClienti::LastSearch;
@@ -49,19 +46,26 @@ QList<SearchWindow::Criterion> criterionBoxes()
 // The search lists a contact's notes at the end of its line.
 constexpr ContattoField kLastField = ContattoField::Note;
 
-// The six contact values the deadline editor takes, each into its edit.
-void copyIntoDeadline(const TContatto &contact)
+// The routine a window gave for its flag, and that window: the routine may act on it, so it runs
+// only while the window lives.
+struct HandBack {
+    QPointer<QObject> receiver;
+    ContactHandBack routine;
+};
+
+QHash<QString, HandBack> &handBacks()
 {
-    const std::pair<QLineEdit *, ContattoField> targets[] = {
-        {frmTermario->txtPagatore, ContattoField::Cliente},
-        {frmTermario->txtCodFisc, ContattoField::CodFisc},
-        {frmTermario->txtNumTessera, ContattoField::Zona},
-        {frmTermario->txtCarica, ContattoField::Questioni},
-        {frmTermario->txtTelCel, ContattoField::TelCel},
-        {frmTermario->txtRecapito, ContattoField::Recapito},
-    };
-    for (const auto &[edit, field] : targets)
-        WindowKit::setTextFromStart(edit, contact.get(field));
+    static QHash<QString, HandBack> byFlag;
+    return byFlag;
+}
+
+// The routine given for `flag`, compared exactly; none when its receiver is gone.
+ContactHandBack handBackFor(const QString &flag)
+{
+    const auto found = handBacks().constFind(flag);
+    if (found == handBacks().cend() || !found->receiver)
+        return {};
+    return found->routine;
 }
 
 }  // namespace
@@ -90,19 +94,13 @@ void TfrmTrovaClienti::search(const CriteriaMatch &match, QStringList &found)
 
 void TfrmTrovaClienti::loadLine(const QString &line)
 {
-    const QString flag = Text::Trim(lblMemory->text());
-    ContactHandBack handBack;
-    if (flag == QLatin1String(kPickForContacts))
-        handBack = [](const TContatto &contact, qint64 number) { frmClienti->loadRecord(contact, number); };
-    else if (flag == QLatin1String(kPickForDeadline))
-        handBack = [](const TContatto &contact, qint64) { copyIntoDeadline(contact); };
-    else if (flag == QLatin1String(kPickForCostSummary))
-        handBack = [](const TContatto &contact, qint64) {
-            WindowKit::setTextFromStart(frmMenuRiepCosti->txtCliente, contact.get(ContattoField::Cliente));
-        };
-    else
-        return;
-    handBackContactsWithLine(line, kLastField, handBack);
+    if (const ContactHandBack handBack = handBackFor(Text::Trim(lblMemory->text())))
+        handBackContactsWithLine(line, kLastField, handBack);
+}
+
+void setContactHandBack(const char *flag, QObject *receiver, ContactHandBack handBack)
+{
+    handBacks().insert(QString::fromLatin1(flag), {receiver, std::move(handBack)});
 }
 
 void openContactSearch(QWidget *owner, const QString &flag)

@@ -3,6 +3,7 @@
 // and a double click that hands the contact behind a line to the window that opened the search,
 // chosen by the flag that window wrote into lblMemory.
 #include "common/SearchWindow.h"
+#include "contacts/ContactList.h"
 
 class TfrmTrovaClienti : public SearchWindow {
     Q_OBJECT
@@ -25,6 +26,12 @@ protected:
 inline constexpr const char *kPickForContacts = "clienti";
 inline constexpr const char *kPickForDeadline = "termario";
 inline constexpr const char *kPickForCostSummary = "riepilogo";
+
+// Gives what a contact chosen in a search opened with `flag` does. Each window that opens the
+// search gives its own routine when it is set up, so the search never names the windows it
+// serves (two of them lie above it). The routine runs only while `receiver` lives; a flag with
+// no routine, or whose receiver is gone, hands nothing back.
+void setContactHandBack(const char *flag, QObject *receiver, ContactHandBack handBack);
 
 // Opens a fresh search owned by `owner` with `flag` in its lblMemory, shows it modally and
 // destroys it when it closes.

@@ -4,6 +4,7 @@
 
 #include "common/Launch.h"
 #include "common/PointerHints.h"
+#include "common/WindowKit.h"
 #include "contacts/TrovaClienti.h"
 #include "deadlines/Confermati.h"
 #include "deadlines/DaConfermare.h"
@@ -19,6 +20,23 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace {
+
+// The six contact values the editor takes from a contact chosen in the contact search, each
+// into its box.
+void copyContactInto(TfrmTermario &editor, const TContatto &contact)
+{
+    const std::pair<QLineEdit *, ContattoField> targets[] = {
+        {editor.txtPagatore, ContattoField::Cliente},  {editor.txtCodFisc, ContattoField::CodFisc},
+        {editor.txtNumTessera, ContattoField::Zona},   {editor.txtCarica, ContattoField::Questioni},
+        {editor.txtTelCel, ContattoField::TelCel},     {editor.txtRecapito, ContattoField::Recapito},
+    };
+    for (const auto &[edit, field] : targets)
+        WindowKit::setTextFromStart(edit, contact.get(field));
+}
+
+}  // namespace
+
 void TfrmTermario::setUpSideActions()
 {
     connect(cmdTrova, &QToolButton::clicked, this, &TfrmTermario::cmdTrovaClick);
@@ -30,6 +48,8 @@ void TfrmTermario::setUpSideActions()
     connect(cmdEsporta, &QToolButton::clicked, this, &TfrmTermario::cmdEsportaClick);
     connect(btnCodFisc, &QToolButton::clicked, this, &TfrmTermario::btnCodFiscClick);
     connect(impPag, &QToolButton::clicked, this, &TfrmTermario::impPagClick);
+    setContactHandBack(kPickForDeadline, this,
+                       [this](const TContatto &contact, qint64) { copyContactInto(*this, contact); });
     setUpPointerHints();
 }
 
@@ -87,5 +107,5 @@ void TfrmTermario::cmdEsportaClick() { launchModal<TfrmExpTermario>(this); }
 
 void TfrmTermario::btnCodFiscClick() { openFiscalCodeCheck(this, txtCodFisc->text()); }
 
-// The contact picker hands the chosen contact's six values to this window's boxes.
+// A contact chosen in the picker fills six of this window's boxes (the routine set up above).
 void TfrmTermario::impPagClick() { openContactSearch(this, QString::fromLatin1(kPickForDeadline)); }

@@ -122,6 +122,9 @@ void TfrmMenuRiepCosti::createControls()
     connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnVisualizzaClick);
     connect(btnEsci, &QPushButton::clicked, this, &TfrmMenuRiepCosti::btnEsciClick);
     connect(impCliente, &QToolButton::clicked, this, &TfrmMenuRiepCosti::impClienteClick);
+    setContactHandBack(kPickForCostSummary, this, [this](const TContatto &contact, qint64) {
+        WindowKit::setTextFromStart(txtCliente, contact.get(ContattoField::Cliente));
+    });
 
     auto *centring = new QGridLayout(this);
     centring->addWidget(panel, 0, 0, Qt::AlignCenter);
@@ -275,5 +278,5 @@ void TfrmMenuRiepCosti::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// The contact picker writes the chosen name into txtCliente itself.
+// The name of the contact chosen in the picker goes into txtCliente (see createControls).
 void TfrmMenuRiepCosti::impClienteClick() { openContactSearch(this, QString::fromLatin1(kPickForCostSummary)); }

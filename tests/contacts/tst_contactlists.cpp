@@ -268,6 +268,28 @@ private slots:
         QCOMPARE(frmMenuRiepCosti->txtCliente->text(), target == "riepilogo" ? QStringLiteral("Rossi Mario") : QString());
     }
 
+    // A flag runs the routine its window gave, with the contact and its record number, and
+    // only while that window lives.
+    void pickerRunsTheRoutineGivenForItsFlag()
+    {
+        writeContacts({{{F::Cliente, "Bianchi Anna"}}, {{F::Cliente, "Rossi Mario"}}});
+        QStringList picked;
+        auto receiver = std::make_unique<QObject>();
+        setContactHandBack("prova", receiver.get(), [&picked](const TContatto &contact, qint64 number) {
+            picked << contact.get(F::Cliente) + QStringLiteral(" n. ") + QString::number(number);
+        });
+        auto window = searched({{"txtCliente", "rossi"}}, QStringLiteral("prova"));
+        doubleClickRow(*window, 0);
+        QCOMPARE(picked, QStringList{"Rossi Mario n. 2"});
+        QCOMPARE(frmClienti->lblPosizione->text(), QString());
+
+        receiver.reset();
+        window = searched({{"txtCliente", "rossi"}}, QStringLiteral("prova"));
+        doubleClickRow(*window, 0);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(picked.size(), 1);
+    }
+
     // Two records give the same line: both are handed back in file order, so the later one
     // remains, also when the criteria did not find it; its flag, neither "Sì" nor "No", leaves
     // the check box as the earlier one set it.
