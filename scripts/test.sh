@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and every test, runs them all.
+# Installs what is missing, checks the layer order of the includes, builds the program and every
+# test, runs them all.
 #   scripts/test.sh             normal build in build/
 #   scripts/test.sh --sanitize  AddressSanitizer and UndefinedBehaviorSanitizer build in build-asan/
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
+"$root/scripts/check-layers.sh"
 
 build="$root/build"
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
