@@ -1,17 +1,14 @@
 // The contact editor driven as a user drives it: keys and clicks on the real window, message
 // boxes and hand-overs to the desktop recorded, the contact file in a temporary data folder and
 // its bytes read back.
-#include "support/TestSupport.h"
+#include "support/EditorTest.h"
 
 #include "common/EntryFields.h"
 #include "common/Opener.h"
 #include "common/Publisher.h"
 #include "contacts/AllegaCartella.h"
 #include "contacts/Clienti.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
-#include "shell/Windows.h"
 #include "validators/Carta.h"
 #include "validators/CodFisc.h"
 #include "validators/Iban.h"
@@ -42,32 +39,15 @@ using F = ContattoField;
 using Contact = QList<std::pair<ContattoField, QString>>;
 
 const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kOverwritten =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kNoName = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del contatto.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
-    "i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kPdfDone = QStringLiteral(
     "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\nSi vuole aprire il file?");
 
-QByteArray stored(const Contact &contact)
-{
-    TContatto record;
-    for (const auto &[field, value] : contact)
-        record.set(field, value);
-    return QByteArray(record.data(), TContatto::Size);
-}
+QByteArray stored(const Contact &contact) { return recordBytes<TContatto>(contact); }
 
 QByteArray named(const char *name, const Contact &more = {})
 {
     return stored(Contact{{F::Cliente, QString::fromUtf8(name)}} + more);
-}
-
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
 // What pdftotext or pdfinfo prints for a file.
@@ -92,18 +72,14 @@ QStringList cardLines(const QString &pdf)
 
 }  // namespace
 
-class TestClienti : public QObject {
+class TestClienti : public EditorTest {
     Q_OBJECT
 
-    std::unique_ptr<TempDataFolder> m_folder;
-    std::unique_ptr<MessageRecorder> m_messages;
     QStringList m_opened;
 
     QString contacts() const { return m_folder->file(QStringLiteral("Contatti.pro")); }
     QString pdf() const { return m_folder->file(QStringLiteral("Contatto.pdf")); }
     TfrmClienti *w() const { return frmClienti; }
-
-    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     QWidget *box(const QString &name) const { return w()->findChild<QWidget *>(name); }
     void setBox(const QString &name, const QString &text) const
@@ -130,22 +106,16 @@ private slots:
     void init()
     {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        m_folder = std::make_unique<TempDataFolder>();
-        m_messages = std::make_unique<MessageRecorder>();
         m_opened.clear();
         Opener::setHandler([this](const QString &target) { m_opened.append(target); });
-        createWindows();
-        w()->show();
-        QVERIFY(QTest::qWaitForWindowActive(w()));
+        createEditorWindows();
+        showEditor(w());
     }
 
     void cleanup()
     {
-        destroyWindows();
-        Modal::setHook({});
+        destroyEditorWindows();
         Opener::setHandler({});
-        m_messages.reset();
-        m_folder.reset();
     }
 
     // Showing the window starts a new contact: every box, the flag, the attachments and the
@@ -294,58 +264,17 @@ private slots:
     // file, "previous" from record 1 says nothing and "next" empties the number.
     void navigationOnAFileWithoutRecords_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("fileExists");
-        QTest::addColumn<QString>("positionBefore");
-        QTest::addColumn<bool>("reported");
-        QTest::addColumn<QString>("positionAfter");
-        QTest::newRow("first, no file") << "cmdPrimo" << false << "" << true << "";
-        QTest::newRow("last, no file") << "cmdUltimo" << false << "" << true << "";
-        QTest::newRow("next, no file") << "cmdAvanti" << false << "" << true << "";
-        QTest::newRow("previous, no file") << "cmdIndietro" << false << "" << true << "";
+        addNavigationWithoutRecordsRows();
         QTest::newRow("first keeps the number") << "cmdPrimo" << true << "4" << true << "4";
         QTest::newRow("next empties the number") << "cmdAvanti" << true << "3" << true << "";
         QTest::newRow("previous from record 1") << "cmdIndietro" << true << "1" << false << "1";
     }
-    void navigationOnAFileWithoutRecords()
-    {
-        QFETCH(QString, button);
-        QFETCH(bool, fileExists);
-        QFETCH(QString, positionBefore);
-        QFETCH(bool, reported);
-        QFETCH(QString, positionAfter);
-        if (fileExists)
-            writeFileBytes(contacts(), QByteArray());
-        w()->lblPosizione->setText(positionBefore);
-        click(w()->findChild<QToolButton *>(button));
-        QVERIFY(QFile::exists(contacts()));
-        QCOMPARE(QFileInfo(contacts()).size(), 0);
-        const QList<RecordedMessage> expected =
-            reported ? QList<RecordedMessage>{{MsgKind::Information, kEmpty}} : QList<RecordedMessage>{};
-        QCOMPARE(m_messages->messages, expected);
-        QCOMPARE(w()->lblPosizione->text(), positionAfter);
-    }
+    void navigationOnAFileWithoutRecords() { checkNavigationWithoutRecords(w(), contacts()); }
 
     void navigationThroughThreeRecords()
     {
         writeFileBytes(contacts(), named("uno", {{F::File01, "uno.pdf"}}) + named("due") + named("tre"));
-        const struct {
-            QToolButton *button;
-            const char *position, *name;
-        } steps[] = {
-            {w()->cmdAvanti, "1", "uno"},    // from a new contact, next shows record 1
-            {w()->cmdIndietro, "1", "uno"},  // previous on record 1 does nothing
-            {w()->cmdAvanti, "2", "due"},    {w()->cmdAvanti, "3", "tre"},
-            {w()->cmdAvanti, "3", "tre"},    // next on the last record does nothing
-            {w()->cmdIndietro, "2", "due"},  {w()->cmdPrimo, "1", "uno"},
-            {w()->cmdUltimo, "3", "tre"},    {w()->cmdNuovo, "", ""},
-            {w()->cmdIndietro, "1", "uno"},  // from a new contact, previous shows record 1
-        };
-        for (const auto &step : steps) {
-            click(step.button);
-            QCOMPARE(w()->lblPosizione->text(), QString::fromLatin1(step.position));
-            QCOMPARE(w()->txtCliente->text(), QString::fromLatin1(step.name));
-        }
+        walkThreeRecords(w(), w()->txtCliente);
         QCOMPARE(w()->lblFile01->text(), QStringLiteral("uno.pdf"));
         click(w()->cmdAvanti);  // a load replaces the attachments too
         QCOMPARE(w()->lblFile01->text(), QString());
@@ -373,10 +302,7 @@ private slots:
     {
         w()->txtCliente->setText(QStringLiteral("Rossi"));
         click(w()->cmdDuplica);
-        QCOMPARE(m_messages->messages,
-                 (QList<RecordedMessage>{{MsgKind::Warning,
-                                          QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                                         "soltanto dopo che questa è stata inserita in archivio.")}}));
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Warning, kDuplicateRefused}}));
         QVERIFY(!QFile::exists(contacts()));
     }
 
@@ -396,9 +322,7 @@ private slots:
         QCOMPARE(w()->txtComuneRes->text(), QStringLiteral("Milano"));
         QVERIFY(w()->chkRicontatta->isChecked());
         QCOMPARE(focusName(), QStringLiteral("txtCliente"));
-        QCOMPARE(m_messages->lastText(),
-                 QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                "Al termine premere Salva per inserire la scheda in archivio."));
+        QCOMPARE(m_messages->lastText(), kDuplicateReady);
 
         w()->txtCliente->setText(QStringLiteral("Rossi Anna"));
         click(w()->cmdSalva);
@@ -426,9 +350,7 @@ private slots:
         click(w()->cmdDuplica);
         QCOMPARE(w()->lblPosizione->text(), QString());
         QCOMPARE(w()->lblFile01->text(), QString());  // already emptied when the test failed
-        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Error, kAccess},
-                                                               {MsgKind::Error, kAccess},
-                                                               {MsgKind::Error, kAccess}}));
+        QCOMPARE(m_messages->messages, accessErrors(3));
     }
 
     // Return walks the 29 boxes and back to the first, the check box left out; each box shows
@@ -441,15 +363,7 @@ private slots:
             "txtTelUff", "txtTelCel", "txtFax", "txtEmail", "txtCodFisc", "txtCarta", "txtScadeCarta",
             "txtPartitaIva", "txtIban", "txtDocumento", "txtOccupazione", "txtCivile", "txtTitoli",
             "txtProdotti", "txtZona", "txtQuestioni", "txtNote", "txtCliente"};
-        w()->txtCliente->setFocus();
-        for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-            QCOMPARE(focusName(), chain[i]);
-            auto *frame = w()->findChild<QFrame *>(QStringLiteral("eff") + chain[i].mid(3));
-            QVERIFY2(frame && frame->isVisible(), qPrintable(chain[i]));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QVERIFY(!frame->isVisible());
-        }
-        QCOMPARE(focusName(), chain.last());
+        walkReturnChain(w(), chain);
         QVERIFY(!QFile::exists(contacts()));  // Return never saves
 
         // Tab goes from the pending issues to the check box, then to the notes.
@@ -608,12 +522,7 @@ private slots:
         int previews = 0;
         Modal::setHook([&](QDialog *window) {
             previews += qobject_cast<QPrintPreviewDialog *>(window) ? 1 : 0;
-            auto *dialog = qobject_cast<QPrintDialog *>(window);
-            if (!dialog)
-                return int(QDialog::Rejected);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(printed);
-            return int(QDialog::Accepted);
+            return printToPdf(window, printed);
         });
         w()->txtZona->setText(QStringLiteral(" Isole "));
         w()->txtComuneRes->setText(QStringLiteral("Torino"));
@@ -738,18 +647,10 @@ private slots:
 
     void helpShowsTheContactTopic()
     {
-        QString title, text;
-        Modal::setHook([&](QDialog *window) {
-            if (auto *help = qobject_cast<TfrmGuida *>(window)) {
-                title = help->lblTitolo->text();
-                text = help->txtGuida->toPlainText();
-            }
-            return int(QDialog::Rejected);
-        });
-        click(w()->cmdGuida);
-        QCOMPARE(title, QStringLiteral("Applicazione Anagrafica contatti."));
+        ShownHelp help = helpShownBy(w()->cmdGuida);
+        QCOMPARE(help.title, QStringLiteral("Applicazione Anagrafica contatti."));
         QCOMPARE(helpTopic(QStringLiteral("clienti")).paragraphs.size(), 9);
-        QCOMPARE(text.remove(u'\r'), helpTopic(QStringLiteral("clienti")).text().remove(u'\r'));
+        QCOMPARE(help.text.remove(u'\r'), helpTopic(QStringLiteral("clienti")).text().remove(u'\r'));
     }
 
     // The address is the mail's recipient and nothing else: "?" and "&" typed in the box cannot
@@ -803,11 +704,7 @@ private slots:
     void closingGoesBackToTheHomeMenu()
     {
         w()->txtCliente->setText(QStringLiteral("non salvato"));
-        click(w()->cmdEsci);
-        QVERIFY(frmAvvio->isVisible());
-        QVERIFY(!w()->isVisible());
-        QVERIFY(!QFile::exists(contacts()));
-        QVERIFY(m_messages->messages.isEmpty());
+        checkExitGoesHome(w(), contacts());
     }
 };
 

@@ -1,14 +1,11 @@
 // The deadline editor driven as a user drives it: keys and clicks on the real window, message
 // boxes recorded, the archive in a temporary data folder and its bytes read back.
-#include "support/TestSupport.h"
+#include "support/EditorTest.h"
 
 #include "common/Modal.h"
 #include "deadlines/Scadenza.h"
 #include "deadlines/Termario.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
-#include "shell/Windows.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -34,12 +31,6 @@ namespace {
 constexpr int RecordSize = 1628;
 
 const QString kSaved = QStringLiteral("La scheda corrente è stata salvata in archivio.");
-const QString kOverwritten =
-    QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kAccess = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere "
-    "i privilegi di scrittura nella cartella di installazione del programma.");
 
 QString required(const QString &what)
 {
@@ -49,10 +40,7 @@ QString required(const QString &what)
 // A stored record built field by field (fixtures for navigation and loading).
 QByteArray storedRecord(const QList<std::pair<ScadenzaField, QString>> &fields)
 {
-    TScadenza record;
-    for (const auto &[field, value] : fields)
-        record.set(field, value);
-    return QByteArray(record.data(), TScadenza::Size);
+    return recordBytes<TScadenza>(fields);
 }
 
 QByteArray recordWithReason(const QString &dettagli)
@@ -73,23 +61,13 @@ QString fieldAt(const QByteArray &record, int offset, int capacity)
     return QString::fromLatin1(record.mid(offset + 1, length));
 }
 
-QString focusName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
 }  // namespace
 
-class TestTermario : public QObject {
+class TestTermario : public EditorTest {
     Q_OBJECT
-
-    std::unique_ptr<TempDataFolder> m_folder;
-    std::unique_ptr<MessageRecorder> m_messages;
 
     QString archive() const { return m_folder->file(QStringLiteral("2026.ter")); }
     TfrmTermario *w() const { return frmTermario; }
-
-    void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     static void pick(QComboBox *box, const QString &item)
     {
@@ -119,21 +97,13 @@ private slots:
     // prompt leaves it.
     void init()
     {
-        m_folder = std::make_unique<TempDataFolder>();
-        m_messages = std::make_unique<MessageRecorder>();
-        createWindows();
+        createEditorWindows();
         w()->lblFile->setText(archive());
         w()->lblAnno->setText(QStringLiteral("2026"));
-        w()->show();
-        QVERIFY(QTest::qWaitForWindowActive(w()));
+        showEditor(w());
     }
 
-    void cleanup()
-    {
-        destroyWindows();
-        m_messages.reset();
-        m_folder.reset();
-    }
+    void cleanup() { destroyEditorWindows(); }
 
     void showingStartsANewRecordWithoutOpeningTheArchive()
     {
@@ -390,60 +360,19 @@ private slots:
 
     void navigationOnAnArchiveWithoutRecords_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("fileExists");
-        QTest::addColumn<QString>("positionBefore");
-        QTest::addColumn<bool>("reported");
-        QTest::addColumn<QString>("positionAfter");
-        QTest::newRow("first, no file") << "cmdPrimo" << false << "" << true << "";
-        QTest::newRow("last, no file") << "cmdUltimo" << false << "" << true << "";
-        QTest::newRow("next, no file") << "cmdAvanti" << false << "" << true << "";
-        QTest::newRow("previous, no file") << "cmdIndietro" << false << "" << true << "";
+        addNavigationWithoutRecordsRows();
         QTest::newRow("first, empty file") << "cmdPrimo" << true << "" << true << "";
         QTest::newRow("next empties the number") << "cmdAvanti" << true << "3" << true << "";
         QTest::newRow("previous from record 1") << "cmdIndietro" << true << "1" << false << "1";
         QTest::newRow("previous from record 2") << "cmdIndietro" << true << "2" << true << "2";
     }
-    void navigationOnAnArchiveWithoutRecords()
-    {
-        QFETCH(QString, button);
-        QFETCH(bool, fileExists);
-        QFETCH(QString, positionBefore);
-        QFETCH(bool, reported);
-        QFETCH(QString, positionAfter);
-        if (fileExists)
-            writeFileBytes(archive(), QByteArray());
-        w()->lblPosizione->setText(positionBefore);
-        click(w()->findChild<QToolButton *>(button));
-        QVERIFY(QFile::exists(archive()));
-        QCOMPARE(QFileInfo(archive()).size(), 0);
-        const QList<RecordedMessage> expected =
-            reported ? QList<RecordedMessage>{{MsgKind::Information, kEmpty}} : QList<RecordedMessage>{};
-        QCOMPARE(m_messages->messages, expected);
-        QCOMPARE(w()->lblPosizione->text(), positionAfter);
-    }
+    void navigationOnAnArchiveWithoutRecords() { checkNavigationWithoutRecords(w(), archive()); }
 
     void navigationThroughThreeRecords()
     {
         writeFileBytes(archive(), recordWithReason(QStringLiteral("uno")) + recordWithReason(QStringLiteral("due"))
                                       + recordWithReason(QStringLiteral("tre")));
-        const struct {
-            QToolButton *button;
-            const char *position, *reason;
-        } steps[] = {
-            {w()->cmdAvanti, "1", "uno"},   // from a new record, Next shows record 1
-            {w()->cmdIndietro, "1", "uno"}, // Previous on record 1 does nothing
-            {w()->cmdAvanti, "2", "due"},   {w()->cmdAvanti, "3", "tre"},
-            {w()->cmdAvanti, "3", "tre"},   // Next on the last record does nothing
-            {w()->cmdIndietro, "2", "due"}, {w()->cmdPrimo, "1", "uno"},
-            {w()->cmdUltimo, "3", "tre"},   {w()->cmdNuovo, "", ""},
-            {w()->cmdIndietro, "1", "uno"}, // from a new record, Previous shows record 1
-        };
-        for (const auto &step : steps) {
-            click(step.button);
-            QCOMPARE(w()->lblPosizione->text(), QString::fromLatin1(step.position));
-            QCOMPARE(w()->txtDettagli->text(), QString::fromLatin1(step.reason));
-        }
+        walkThreeRecords(w(), w()->txtDettagli);
         QVERIFY(m_messages->messages.isEmpty());
 
         // Edits on screen are dropped silently when moving on.
@@ -481,10 +410,7 @@ private slots:
         w()->txtDettagli->setText(QStringLiteral("Causale"));
         pick(w()->txtGiorno, QStringLiteral("15"));
         click(w()->cmdDuplica);
-        QCOMPARE(m_messages->messages,
-                 (QList<RecordedMessage>{{MsgKind::Warning,
-                                          QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire "
-                                                         "soltanto dopo che questa è stata inserita in archivio.")}}));
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Warning, kDuplicateRefused}}));
         QCOMPARE(w()->txtGiorno->currentText(), QStringLiteral("15"));
         QCOMPARE(w()->txtDettagli->text(), QStringLiteral("Causale"));
         QVERIFY(!QFile::exists(archive()));
@@ -498,11 +424,7 @@ private slots:
         m_messages->clear();
 
         click(w()->cmdDuplica);
-        QCOMPARE(m_messages->messages,
-                 (QList<RecordedMessage>{
-                     {MsgKind::Information,
-                      QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-                                     "Al termine premere Salva per inserire la scheda in archivio.")}}));
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Information, kDuplicateReady}}));
         QCOMPARE(w()->lblPosizione->text(), QString());
         QCOMPARE(w()->txtGiorno->currentText(), QString());
         QCOMPARE(w()->txtMese->currentText(), QString());
@@ -541,9 +463,7 @@ private slots:
         QCOMPARE(w()->lblPosizione->text(), QString());
         QCOMPARE(w()->txtGiorno->currentText(), QStringLiteral("15"));
 
-        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Error, kAccess},
-                                                               {MsgKind::Error, kAccess},
-                                                               {MsgKind::Error, kAccess}}));
+        QCOMPARE(m_messages->messages, accessErrors(3));
     }
 
     // Return walks the twenty boxes in order and back to the first; each box shows its frame
@@ -555,16 +475,7 @@ private slots:
             "txtDettagli", "txtOfficina", "txtCosto", "txtContatto", "txtPagatore", "txtCodFisc",
             "txtNumTessera", "txtCarica", "txtTelCel", "txtRecapito", "txtAnticipi", "txtComplessivo",
             "txtRateazione", "txtNote", "txtGiorno"};
-        w()->txtGiorno->setFocus();
-        for (qsizetype i = 0; i + 1 < chain.size(); ++i) {
-            QCOMPARE(focusName(), chain[i]);
-            auto *frame = w()->findChild<QFrame *>(QStringLiteral("eff") + chain[i].mid(3));
-            QVERIFY(frame);
-            QVERIFY(frame->isVisible());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QVERIFY(!frame->isVisible());
-        }
-        QCOMPARE(focusName(), chain.last());
+        walkReturnChain(w(), chain);
     }
 
     void dropDownsTakeNoTypingAndDropUnknownTexts_data()
@@ -732,29 +643,16 @@ private slots:
     void closingGoesBackToTheHomeMenu()
     {
         w()->txtDettagli->setText(QStringLiteral("non salvato"));
-        click(w()->cmdEsci);
-        QVERIFY(frmAvvio->isVisible());
-        QVERIFY(!w()->isVisible());
-        QVERIFY(!QFile::exists(archive()));
-        QVERIFY(m_messages->messages.isEmpty());
+        checkExitGoesHome(w(), archive());
     }
 
     void helpShowsTheRegistersTopic()
     {
-        QString title, text;
-        ModalHook hook([&](QDialog *window) {
-            auto *help = qobject_cast<TfrmGuida *>(window);
-            if (help) {
-                title = help->lblTitolo->text();
-                text = help->txtGuida->toPlainText();
-            }
-            return int(QDialog::Rejected);
-        });
-        click(w()->cmdGuida);
-        QCOMPARE(title, QStringLiteral("Applicazione Inserimento scadenze."));
+        ShownHelp help = helpShownBy(w()->cmdGuida);
+        QCOMPARE(help.title, QStringLiteral("Applicazione Inserimento scadenze."));
         // The help window shows the paragraphs' CR LF breaks as plain line breaks.
-        QCOMPARE(text.remove(u'\r'), helpTopic(QStringLiteral("termario")).text().remove(u'\r'));
-        QVERIFY(!text.isEmpty());
+        QCOMPARE(help.text.remove(u'\r'), helpTopic(QStringLiteral("termario")).text().remove(u'\r'));
+        QVERIFY(!help.text.isEmpty());
     }
 
     // "Stampa" prints what the boxes show, unsaved values included, each box in its own row;
@@ -763,14 +661,7 @@ private slots:
     {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         const QString pdf = m_folder->file(QStringLiteral("scheda.pdf"));
-        ModalHook hook([&](QDialog *window) {
-            auto *dialog = qobject_cast<QPrintDialog *>(window);
-            if (!dialog)
-                return int(QDialog::Rejected);
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(pdf);
-            return int(QDialog::Accepted);
-        });
+        ModalHook hook([&](QDialog *window) { return printToPdf(window, pdf); });
         pick(w()->txtGiorno, QStringLiteral("05"));
         pick(w()->txtMese, QStringLiteral("Marzo"));
         pick(w()->txtMinutiApp, QStringLiteral("45"));
