@@ -5,6 +5,7 @@
 #include "contacts/Clienti.h"
 #include "contacts/ContactList.h"
 #include "contacts/RigaContatto.h"
+#include "deadlines/Termario.h"
 
 TfrmRicontatta *frmRicontatta = nullptr;
 QString TfrmRicontatta::LastSearch;
