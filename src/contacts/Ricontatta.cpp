@@ -5,7 +5,6 @@
 #include "contacts/Clienti.h"
 #include "contacts/ContactList.h"
 #include "contacts/RigaContatto.h"
-#include "deadlines/Termario.h"
 
 TfrmRicontatta *frmRicontatta = nullptr;
 QString TfrmRicontatta::LastSearch;
