@@ -35,7 +35,7 @@ void GridModel::setCells(int rows, QList<QString> cells)
     m_recordSize = 0;
     m_decode = {};
     m_edits.clear();
-    m_order.clear();
+    m_order = {};  // clear() would keep its room
     endResetModel();
 }
 
@@ -48,7 +48,7 @@ void GridModel::setRecords(QByteArray records, int recordSize, CellDecoder decod
     m_decode = std::move(decode);
     m_cells.clear();
     m_edits.clear();
-    m_order.clear();
+    m_order = {};
     endResetModel();
 }
 

@@ -29,6 +29,8 @@ public:
     const QList<GridColumn> &columns() const { return m_columns; }
     QString cell(int row, int column) const;
 
+    // Back to the empty rows of a new grid, with every record and edit let go.
+    void clear() { setCells(EmptyRows, {}); }
     // Replaces every row: `rows` rows whose cells, row after row, are `cells` (missing cells
     // are empty).
     void setCells(int rows, QList<QString> cells);

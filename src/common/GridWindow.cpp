@@ -1,6 +1,7 @@
 #include "common/GridWindow.h"
 
 #include "common/ExcelExport.h"
+#include "common/FillGuard.h"
 #include "common/Help.h"
 #include "common/ListFrame.h"
 #include "common/PointerHints.h"
@@ -9,6 +10,7 @@
 #include "common/WindowKit.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,12 +141,18 @@ void GridWindow::showEvent(QShowEvent *event)
     attachModel(grdRecords, m_grid, m_kind.columns);
     QDialog::showEvent(event);
     if (!event->spontaneous())  // a restore after minimising keeps the grid and its edits
-        fillGrid();
+        fillWithinMemory([this] { fillGrid(); }, [this] { m_grid->clear(); });
+}
+
+void GridWindow::closeEvent(QCloseEvent *event)
+{
+    m_grid->clear();  // the records, maybe a whole year of them, and the edits go with the window
+    QDialog::closeEvent(event);
 }
 
 void GridWindow::cmdEsportaClick()
 {
-    EsportaExcel(m_kind.exportFile, m_kind.exportSheet, exportHeaders(), *m_grid);
+    fillWithinMemory([this] { EsportaExcel(m_kind.exportFile, m_kind.exportSheet, exportHeaders(), *m_grid); });
 }
 
 void GridWindow::cmdGuidaClick() { Help::show(this, m_kind.helpTopic); }

@@ -53,7 +53,8 @@ protected:
                          const std::function<QString(const char *record, int column)> &cellOf,
                          int keptBytes = 0);
 
-    void showEvent(QShowEvent *event) override;  // FormShow
+    void showEvent(QShowEvent *event) override;    // FormShow
+    void closeEvent(QCloseEvent *event) override;  // the grid goes back to its empty rows
 
 private:
     void createControls();

@@ -1,5 +1,6 @@
 #include "common/ListWindow.h"
 
+#include "common/FillGuard.h"
 #include "common/LineListModel.h"
 #include "common/ListFrame.h"
 #include "common/ListOrder.h"
@@ -101,7 +102,7 @@ void ListWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())  // a restore after minimising keeps the list as it is
-        formShow();
+        fillWithinMemory([this] { formShow(); }, [this] { m_model->clear(); });
 }
 
 void ListWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "common/SearchWindow.h"
 
 #include "common/CriteriaMatch.h"
+#include "common/FillGuard.h"
 #include "common/Messages.h"
 #include "common/RecordFile.h"
 #include "common/ReturnChain.h"
@@ -102,15 +103,22 @@ void SearchWindow::btnCercaClick()
     const CriteriaMatch match(typed);
     lblConta->setText(QString::number(match.inUse()));
 
-    QStringList found;
-    try {
-        search(match, found);
-    } catch (const ArchiveError &) {
-        setLines(std::move(found));  // kept in the hidden list until the next search
+    bool readable = true;
+    const bool listed = fillWithinMemory([this, &match, &readable] {
+        QStringList found;
+        try {
+            search(match, found);
+        } catch (const ArchiveError &) {
+            readable = false;  // what was found is kept in the hidden list until the next search
+        }
+        setLines(std::move(found));
+    });
+    if (!listed)
+        return;
+    if (!readable) {
         Messages::notice(Messages::archiveAccessText());
         return;
     }
-    setLines(std::move(found));
     lblTrovate->setText(m_countText.arg(lines().size()));
     panContainer->show();
     panAvvio->hide();

@@ -80,13 +80,20 @@ private:
     QColor m_colour;
 };
 
+// Shows a box's frame while the box has the focus. The frame is the box's sibling, stacked under
+// it, so the window destroys it before the box; a box destroyed with the focus loses the focus
+// afterwards, when its frame is gone already. The frame goes with its box, and a frame already
+// gone is left alone.
 class FocusFrameWatcher : public QObject {
 public:
     FocusFrameWatcher(QWidget *edit, QFrame *frame) : QObject(edit), m_frame(frame) {}
+    ~FocusFrameWatcher() override { delete m_frame; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (!m_frame)
+            return false;
         if (event->type() == QEvent::FocusIn)
             m_frame->show();
         else if (event->type() == QEvent::FocusOut)
@@ -95,7 +102,7 @@ protected:
     }
 
 private:
-    QFrame *m_frame;
+    QPointer<QFrame> m_frame;
 };
 
 class DigitsOnlyFilter : public QObject {

@@ -1,5 +1,6 @@
 #include "contacts/ExpClienti.h"
 
+#include "common/ListWindow.h"
 #include "contacts/ContactList.h"
 
 #include <optional>
@@ -73,11 +74,14 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner)
 
 // The grid keeps each contact's bytes up to its notes, the last field it shows: the re-contact
 // flag and the attachments, almost half of a record, stay in the file. A file that cannot be
-// read is not reported: the rows read before the failure stay.
+// read keeps the rows read before the failure and is reported.
 void TfrmExpClienti::fillGrid()
 {
     const FieldSpec &notes = kContattoLayout[std::size_t(ContattoField::Note)];
-    fillWithRecords(contactFilePath(), TContatto::Size,
-                    [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); },
-                    notes.offset + notes.capacity + 1);
+    const bool whole = fillWithRecords(
+        contactFilePath(), TContatto::Size,
+        [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); },
+        notes.offset + notes.capacity + 1);
+    if (!whole)
+        showArchiveAccessNotice();
 }

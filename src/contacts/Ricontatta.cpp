@@ -34,7 +34,9 @@ void TfrmRicontatta::fillList()
             return true;
         });
     } catch (const ArchiveError &) {
-        // Not reported: the window opens with the lines read before the failure.
+        setLines(std::move(found));  // what was read stays usable, and the user is told
+        showArchiveAccessNotice();
+        return;
     }
     setLines(std::move(found));
 }

@@ -10,6 +10,7 @@
 #include "monitoring/Scadenze.h"
 
 #include <QFileInfo>
+#include <new>
 
 namespace {
 
@@ -33,6 +34,17 @@ QList<DeadlineColumn> recordColumns(Period period)
     if (!imminent)
         columns.append({{"colEffettuata", "Impegno assolto", 200, 250, true}, ScadenzaField::Effettuata});
     return columns;
+}
+
+// Room for the whole year at once, so that a long list is never copied as it grows; the pages a
+// short list leaves untouched cost no memory. Where the process may not take that much address
+// space, a day's few records must still be listed: the list then grows as it is filled.
+void reserveRoomForTheYear(QByteArray &listed, qint64 yearBytes)
+{
+    try {
+        listed.reserve(yearBytes);
+    } catch (const std::bad_alloc &) {
+    }
 }
 
 QList<GridColumn> gridColumns(Period period)
@@ -78,9 +90,7 @@ void PeriodListWindow::fillGrid()
     const QList<DeadlineColumn> columns = recordColumns(m_period);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
     QByteArray listed;  // the listed records' bytes: a cell is decoded when it is shown
-    // Room for the whole year at once, so that a long list is never copied as it grows; the
-    // pages a short list leaves untouched cost no memory.
-    listed.reserve(QFileInfo(archive).size());
+    reserveRoomForTheYear(listed, QFileInfo(archive).size());
     qint64 read = 0;
     bool failed = false;
     try {

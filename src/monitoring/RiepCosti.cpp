@@ -132,6 +132,9 @@ void TfrmRiepCosti::fillList()
     lblConta->setText(QString::number(summary.filtersInUse()));
     const QString contact = Text::Trim(query.contactFilter());
     titTipologia->setText(contact.isEmpty() ? kNoContact : contact);
+    // No total of part of the interval is ever shown: a reading that fails, or runs out of
+    // memory, leaves this one.
+    lblTotCosti->setText(kNoTotal);
     bool failed = false;
     try {
         scanRecords(query.archivePath(), TScadenza::Size, [&summary](const char *record, qint64) {
@@ -143,8 +146,7 @@ void TfrmRiepCosti::fillList()
     }
     setLines(summary.takeLines());
     if (failed) {
-        // The lines read so far stay, but no total of part of the interval is shown.
-        lblTotCosti->setText(kNoTotal);
+        // The lines read so far stay.
         showArchiveAccessNotice();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DataFolder.h"
+#include "common/FillGuard.h"
 #include "common/Help.h"
 #include "common/Home.h"
 #include "common/Launch.h"
@@ -155,7 +156,7 @@ void TfrmScadenze::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())  // a restore after minimising neither scans nor chimes again
-        scanForImminent();
+        fillWithinMemory([this] { scanForImminent(); });
 }
 
 // Reads the current year's archive until the first imminent deadline. A record that cannot be

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QtTest>
 #include <memory>
 
@@ -284,6 +286,31 @@ private slots:
         window.other->setFocus();
         QCOMPARE(box->currentText(), QStringLiteral("M"));
         QCOMPARE(box->currentIndex(), -1);
+    }
+
+    // A box's focus frame is its sibling, stacked under it, so their panel destroys the frame
+    // first; the box, destroyed with the focus, loses it after its frame has gone. A box destroyed
+    // on its own takes its frame along.
+    void focusFrameLivesAsLongAsItsBox()
+    {
+        QWidget window;
+        auto *panel = new QWidget(&window);
+        auto *box = new QLineEdit(panel);
+        auto *other = new QLineEdit(panel);
+        const QPointer<QFrame> frame = WindowKit::addFocusFrame(box, QStringLiteral("effBox"));
+        const QPointer<QFrame> otherFrame = WindowKit::addFocusFrame(other, QStringLiteral("effOther"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        other->setFocus();
+        QVERIFY(otherFrame->isVisible());
+        delete other;
+        QVERIFY(!otherFrame);
+
+        box->setFocus();
+        QVERIFY(frame->isVisible());
+        delete panel;  // a frame touched after it has gone stops the sanitizer run here
+        QVERIFY(!frame);
     }
 
     void aProgramsLongTextShowsItsStart()

@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -364,21 +365,43 @@ private slots:
         QCOMPARE(frmClienti->attachments()[0].description, QStringLiteral("secondo"));
     }
 
-    void recontactListOfAMissingOrUnreadableFileIsEmpty()
+    void recontactListOfAMissingFileIsEmpty()
     {
         auto missing = opened<TfrmRicontatta>();
         QVERIFY(missing->lines().isEmpty());
         QCOMPARE(QFileInfo(contactFile()).size(), 0);
         QTest::mouseClick(missing->btnTrova, Qt::LeftButton);
-        QCOMPARE(m_messages->lastText(), QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
-        missing->close();
+        QCOMPARE(m_messages->messages,
+                 QList<RecordedMessage>({{MsgKind::Notice,
+                                          "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
+    }
 
-        m_messages->clear();
-        QFile::remove(contactFile());
-        QDir().mkpath(contactFile());
-        auto unreadable = opened<TfrmRicontatta>();
-        QVERIFY(unreadable->lines().isEmpty());
-        QVERIFY(m_messages->messages.isEmpty());  // not reported
+    // The re-contact list and the export grid say so, as the search does, and open empty.
+    void unreadableContactFileIsReported_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("re-contact list, a folder") << false << false;
+        QTest::newRow("re-contact list, a pipe") << false << true;
+        QTest::newRow("export grid, a folder") << true << false;
+        QTest::newRow("export grid, a pipe") << true << true;
+    }
+    void unreadableContactFileIsReported()
+    {
+        QFETCH(bool, grid);
+        QFETCH(bool, fifo);
+        if (fifo)
+            QVERIFY(mkfifo(QFile::encodeName(contactFile()).constData(), 0600) == 0);
+        else
+            QVERIFY(QDir().mkpath(contactFile()));
+        if (grid) {
+            auto window = opened<TfrmExpClienti>();
+            QCOMPARE(window->grid()->rowCount(), GridModel::EmptyRows);
+        } else {
+            auto window = opened<TfrmRicontatta>();
+            QVERIFY(window->lines().isEmpty());
+        }
+        QCOMPARE(m_messages->messages, QList<RecordedMessage>({{MsgKind::Notice, Messages::archiveAccessText()}}));
     }
 
     void exportGridShowsTheContactsInFileOrder()

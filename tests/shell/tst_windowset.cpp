@@ -1,5 +1,7 @@
 // The window set: the 28 windows in their creation order, one global instance of each class,
 // what is visible at start, and the instances cleared when the set is destroyed.
+#include "support/TestSupport.h"
+
 #include "contacts/AllegaCartella.h"
 #include "contacts/Clienti.h"
 #include "contacts/ExpClienti.h"
@@ -99,6 +101,9 @@ protected:
 
 class TestWindowSet : public QObject {
     Q_OBJECT
+    // Showing the alert window reads the current year's archive, creating it when missing.
+    TempDataFolder m_folder;
+
 private slots:
     void cleanup() { destroyWindows(); }
 
