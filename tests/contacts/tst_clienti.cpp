@@ -211,6 +211,35 @@ private slots:
         QCOMPARE(w()->txtNote->text(), QString());
     }
 
+    // A save the disk stops halfway through a record says so and leaves the file byte for byte
+    // as it was: a new contact adds no partial record, a changed one keeps its old bytes.
+    void aSaveStoppedByAFullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("newContact");
+        QTest::newRow("new contact") << true;
+        QTest::newRow("changed contact") << false;
+    }
+    void aSaveStoppedByAFullDiskKeepsTheFile()
+    {
+        QFETCH(bool, newContact);
+        writeFileBytes(contacts(), named("Rossi Mario", {{F::Note, "prima"}}) + named("Bianchi Anna", {}));
+        const QByteArray before = readFileBytes(contacts());
+        click(w()->cmdPrimo);
+        if (newContact)
+            click(w()->cmdNuovo);
+        w()->txtCliente->setText(QStringLiteral("Verdi Luca"));
+        w()->txtNote->setText(QStringLiteral("dopo"));
+        m_messages->clear();
+        {
+            const qint64 start = newContact ? 2 * TContatto::Size : 0;
+            const FileSizeLimit halfway{rlim_t(start + TContatto::Size / 2)};
+            click(w()->cmdSalva);
+        }
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Error, kAccess}}));
+        QCOMPARE(readFileBytes(contacts()), before);
+        QCOMPARE(w()->lblPosizione->text(), newContact ? QString() : QStringLiteral("1"));
+    }
+
     // Every box and hidden label lands at its offset: the length byte, then the trimmed text
     // cut to the field's capacity; the flag as "Sì" or "No".
     void savedBytesFollowTheLayout_data()
