@@ -12,13 +12,13 @@ namespace {
 
 // A print preview records the pages as pictures on the printer it will print with later; those
 // pages never reach the printer's file.
-bool paintsPreview(QPrinter &printer)
+bool paintsPreview(const QPrinter &printer)
 {
     const QPaintEngine *engine = printer.paintEngine();
     return engine && engine->type() == QPaintEngine::Picture;
 }
 
-bool printsToFile(QPrinter &printer)
+bool printsToFile(const QPrinter &printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
         && !paintsPreview(printer);
@@ -26,7 +26,7 @@ bool printsToFile(QPrinter &printer)
 
 // The PDF that Qt's printer would write, written by us so that no cut file takes the place of
 // the earlier one: Qt's printer writes straight into the file and reports no failed write.
-bool writePdf(QPrinter &printer, const PrintOut::PagePainter &paint)
+bool writePdf(const QPrinter &printer, const PrintOut::PagePainter &paint)
 {
     return WholeFile::write(printer.outputFileName(), [&](QIODevice &out) {
         QPdfWriter writer(&out);

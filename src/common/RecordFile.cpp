@@ -84,7 +84,7 @@ qint64 writeFully(int fd, const char *bytes, qint64 length, qint64 offset)
             continue;
         if (put <= 0) {
             if (put == 0)
-                errno = ENOSPC;
+                errno = ENOSPC;  // a write that takes nothing and names no error: the disk is full
             break;
         }
         done += put;

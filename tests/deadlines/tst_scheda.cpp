@@ -434,7 +434,7 @@ private slots:
     void aPrintToAFileThatCannotBeWrittenKeepsTheEarlierFile_data()
     {
         QTest::addColumn<PrintRoute>("route");
-        QTest::addColumn<double>("limitShare");
+        QTest::addColumn<double>("roomShare");
         for (const auto &[name, route] : {std::pair("print dialog", PrintRoute::Dialog),
                                           std::pair("preview", PrintRoute::Preview)}) {
             QTest::addRow("%s, no room", name) << route << 0.0;
@@ -445,7 +445,7 @@ private slots:
     void aPrintToAFileThatCannotBeWrittenKeepsTheEarlierFile()
     {
         QFETCH(PrintRoute, route);
-        QFETCH(double, limitShare);
+        QFETCH(double, roomShare);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
         const Scheda card = deadlineCard(fullRecord());
@@ -458,7 +458,7 @@ private slots:
         const QByteArray older("an older print");
         writeFileBytes(pdf, older);
         {
-            const FileSizeLimit limit{rlim_t(qMax(0.0, whole.size() * limitShare - 1))};
+            const FileSizeLimit limit{rlim_t(qMax(0.0, whole.size() * roomShare - 1))};
             printToFile(route, card, pdf);
         }
         QCOMPARE(messages.messages,
