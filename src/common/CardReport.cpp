@@ -1,6 +1,7 @@
 #include "common/CardReport.h"
 
 #include "common/Modal.h"
+#include "common/PrintOut.h"
 #include "common/WindowKit.h"
 
 #include <QFont>
@@ -112,12 +113,12 @@ constexpr qreal kRowHeightMm = 6;
 
 }  // namespace
 
-void paintScheda(QPagedPaintDevice *device, const Scheda &card)
+bool paintScheda(QPagedPaintDevice *device, const Scheda &card)
 {
     setCardPageLayout(device);
     CardPainter page(device);
     if (!page.isActive())
-        return;  // the device refused to paint (QPainter has already said why)
+        return false;  // the device refused to paint (QPainter has already said why)
 
     page.picture(page.box(3, 3, 17, 13), QStringLiteral(":/images/scheda_logo.svg"));
     page.text(page.box(23, 3, 165, 9), card.title, 16, Qt::white, kDarkOrange, Qt::AlignHCenter);
@@ -132,6 +133,7 @@ void paintScheda(QPagedPaintDevice *device, const Scheda &card)
 
     page.horizontalLine(3, 265, 185);
     page.text(page.box(3, 269, 185, 6), card.footer, 10, Qt::white, kDarkOrange, Qt::AlignHCenter);
+    return true;
 }
 
 void printScheda(QWidget *owner, const Scheda &card)
@@ -141,7 +143,7 @@ void printScheda(QWidget *owner, const Scheda &card)
     printer.setCopyCount(1);
     QPrintDialog dialog(&printer, owner);
     if (Modal::show(&dialog) == QDialog::Accepted)
-        paintScheda(&printer, card);
+        PrintOut::print(printer, [&card](QPagedPaintDevice *device) { return paintScheda(device, card); });
 }
 
 void previewScheda(QWidget *owner, const Scheda &card)
@@ -149,8 +151,10 @@ void previewScheda(QWidget *owner, const Scheda &card)
     QPrinter printer(QPrinter::HighResolution);
     setCardPageLayout(&printer);
     QPrintPreviewDialog dialog(&printer, owner);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&card](QPrinter *target) { paintScheda(target, card); });
+    // The preview paints its pages onto the printer, and so does its print button.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&card](QPrinter *target) {
+        PrintOut::print(*target, [&card](QPagedPaintDevice *device) { return paintScheda(device, card); });
+    });
     if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
         preview->setZoomFactor(1.0);
     // Large enough to read the whole width of the card at 100 %.

@@ -4,8 +4,7 @@
 #include "common/GridModel.h"
 #include "common/Messages.h"
 #include "common/Opener.h"
-
-#include <QSaveFile>
+#include "common/WholeFile.h"
 
 namespace {
 
@@ -14,16 +13,10 @@ const QString kBreak = QStringLiteral("\r\n\r\n");
 bool writeExport(const QString &path, const QString &sheetName, const QList<ExcelHeader> &headers,
                  const GridModel &grid)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const bool written = writeExcel(file, sheetName, headers, grid.rowCount(),
-                                    [&grid](int row, int column) { return grid.cell(row, column); });
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFile::write(path, [&](QIODevice &out) {
+        return writeExcel(out, sheetName, headers, grid.rowCount(),
+                          [&grid](int row, int column) { return grid.cell(row, column); });
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Modal.h"
+#include "common/PrintOut.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -133,8 +134,10 @@ void print(QWidget *owner, const QString &title, const QStringList &lines)
     QPrinter printer(QPrinter::HighResolution);
     setSummaryPageLayout(&printer);
     QPrintDialog dialog(&printer, owner);
-    if (Modal::show(&dialog) == QDialog::Accepted)
-        paint(&printer, title, lines, Clock::today());
+    if (Modal::show(&dialog) != QDialog::Accepted)
+        return;
+    const QDate today = Clock::today();
+    PrintOut::print(printer, [&](QPagedPaintDevice *device) { return paint(device, title, lines, today) > 0; });
 }
 
 }  // namespace ListReport

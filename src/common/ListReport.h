@@ -24,8 +24,9 @@ QString footerText(const QDate &printed);
 int paint(QPagedPaintDevice *device, const QString &title, const QStringList &lines,
           const QDate &printed);
 
-// The print dialog, opened on the default printer; the summary is painted when it is accepted.
-// There is no preview and no question.
+// The print dialog, opened on the default printer; the summary is printed when it is accepted.
+// There is no preview and no question. A print to a file that cannot be written is reported and
+// keeps the earlier file.
 void print(QWidget *owner, const QString &title, const QStringList &lines);
 
 }  // namespace ListReport

@@ -2,8 +2,10 @@
 
 #include "common/Text.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,6 +56,41 @@ RecordFile::LockAttempt g_lockAttempt = tryLock;
 
 // What fcntl answers on a file system that keeps no locks.
 bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
+
+// Reads `length` bytes at `offset`; false with errno set when the system refuses or the file
+// ends before.
+bool readFully(int fd, char *buffer, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd, buffer + done, size_t(length - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+// Writes `length` bytes at `offset` and returns how many were written: fewer when the system
+// stopped the write (a full disk, a file-size limit), with errno set.
+qint64 writeFully(int fd, const char *bytes, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t put = ::pwrite(fd, bytes + done, size_t(length - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = ENOSPC;  // a write that takes nothing and names no error: the disk is full
+            break;
+        }
+        done += put;
+    }
+    return done;
+}
 
 // The record files this program has open, by device and inode. The program has one thread.
 std::set<std::pair<dev_t, ino_t>> &openFiles()
@@ -154,16 +191,16 @@ void RecordFile::fail(const QString &what, const QString &reason)
     throw ArchiveError(QStringLiteral("%1 di %2: %3").arg(what, m_path, reason).toStdString());
 }
 
-qint64 RecordFile::count()
+qint64 RecordFile::count() { return m_fd < 0 ? 0 : byteSize() / m_recordSize; }
+
+qint64 RecordFile::byteSize()
 {
     // A size that cannot be read must not look like an empty file: an append would then
     // write over record 1.
-    if (m_fd < 0)
-        return 0;
     struct stat info {};
     if (::fstat(m_fd, &info) != 0)
         fail(QStringLiteral("lettura della dimensione"));
-    return info.st_size / m_recordSize;
+    return info.st_size;
 }
 
 void RecordFile::read(qint64 index, char *record) { readMany(index, 1, record); }
@@ -176,37 +213,44 @@ void RecordFile::readMany(qint64 first, qint64 records, char *buffer)
         errno = EINVAL;
         fail(QStringLiteral("lettura"));
     }
-    const qint64 total = records * m_recordSize;
-    qint64 done = 0;
-    while (done < total) {
-        const ssize_t got = ::pread(m_fd, buffer + done, size_t(total - done),
-                                    off_t(first * m_recordSize + done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            fail(QStringLiteral("lettura"));
-        done += got;
-    }
+    if (!readFully(m_fd, buffer, records * m_recordSize, first * m_recordSize))
+        fail(QStringLiteral("lettura"));
     m_position = first + records;
 }
 
 void RecordFile::write(qint64 index, const char *record)
 {
-    if (m_fd < 0 || index < 0 || index > count()) {
+    const qint64 oldSize = m_fd < 0 ? 0 : byteSize();
+    if (m_fd < 0 || index < 0 || index > oldSize / m_recordSize) {
         errno = EINVAL;
         fail(QStringLiteral("scrittura"));
     }
-    qint64 done = 0;
-    while (done < m_recordSize) {
-        const ssize_t put = ::pwrite(m_fd, record + done, size_t(m_recordSize - done),
-                                     off_t(index * m_recordSize + done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            fail(QStringLiteral("scrittura"));
-        done += put;
+    const qint64 start = index * m_recordSize;
+    // What the write replaces: the record's bytes, or the incomplete tail an append goes over.
+    QByteArray previous(std::min<qint64>(m_recordSize, oldSize - start), Qt::Uninitialized);
+    if (!readFully(m_fd, previous.data(), previous.size(), start))
+        fail(QStringLiteral("lettura"));
+    const qint64 written = writeFully(m_fd, record, m_recordSize, start);
+    if (written < m_recordSize) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (!putBack(start, previous, written, oldSize))
+            fail(QStringLiteral("scrittura"), reason + QStringLiteral("; il file non è stato ripristinato"));
+        fail(QStringLiteral("scrittura"), reason);
     }
     m_position = index + 1;
+}
+
+// A record write that stopped part-way must not leave half a record: the bytes it wrote over
+// are written back and the file is cut back to its size before, so that the records around it,
+// and any copy taken of the file meanwhile, read as they did. Neither needs room the file did
+// not have. False when the system refused even that.
+bool RecordFile::putBack(qint64 start, const QByteArray &previous, qint64 written, qint64 oldSize)
+{
+    const qint64 overwritten = std::min<qint64>(written, previous.size());
+    bool restored = writeFully(m_fd, previous.constData(), overwritten, start) == overwritten;
+    if (start + written > oldSize)
+        restored = ::ftruncate(m_fd, off_t(oldSize)) == 0 && restored;
+    return restored;
 }
 
 void ApriArchivio(RecordFile &file, const QString &path) { file.open(Text::Trim(path)); }

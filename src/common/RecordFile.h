@@ -4,6 +4,7 @@
 // A RecordFile is opened with ApriArchivio, used within one user action and closed when it goes
 // out of scope. While it is open it holds an exclusive advisory lock on the file, so that two
 // programs sharing the data folder never append at the same record index.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <stdexcept>
@@ -43,7 +44,9 @@ public:
     void read(qint64 index, char *record);
     // Reads `records` consecutive records from `first` in one go.
     void readMany(qint64 first, qint64 records, char *buffer);
-    // Writes one record at index; index == count() appends, over any incomplete tail.
+    // Writes one record at index; index == count() appends, over any incomplete tail. A write
+    // the system stops part-way (a full disk, a file-size limit) puts back what was there
+    // before it throws: the record's old bytes, the file's old length.
     void write(qint64 index, const char *record);
     void append(const char *record) { write(count(), record); }
 
@@ -56,6 +59,8 @@ public:
     static void setLockAttempt(LockAttempt attempt);
 
 private:
+    qint64 byteSize();
+    bool putBack(qint64 start, const QByteArray &previous, qint64 written, qint64 oldSize);
     void lockOrThrow();
     void countAsOpen(dev_t device, ino_t inode);
     void forgetOpen();

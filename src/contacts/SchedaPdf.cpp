@@ -2,9 +2,9 @@
 
 #include "common/CardReport.h"
 #include "common/Publisher.h"
+#include "common/WholeFile.h"
 
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -40,21 +40,11 @@ QByteArray xmpMetadata()
 
 bool writeSchedaPdf(const QString &path, const Scheda &card)
 {
-    // Written beside the target and renamed over it when complete: a failure halfway leaves
-    // neither a broken file nor a missing old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
+    return WholeFile::write(path, [&card](QIODevice &out) {
+        QPdfWriter writer(&out);
         writer.setTitle(kDocumentName);
         writer.setCreator(Publisher::Name);
         writer.setDocumentXmpMetadata(xmpMetadata());
-        paintScheda(&writer, card);
-    }  // the document is complete once its writer is gone
-    if (file.pos() == 0) {
-        file.cancelWriting();  // the painter could not start: nothing was written
-        return false;
-    }
-    return file.commit();
+        return paintScheda(&writer, card);
+    });
 }

@@ -3,12 +3,12 @@
 #include "common/Cp1252.h"
 #include "common/DataFolder.h"
 #include "common/Text.h"
+#include "common/WholeFile.h"
 #include "shell/Crypt.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <cerrno>
 #include <optional>
 #include <sys/stat.h>
@@ -165,7 +165,7 @@ QByteArray readContent(const QString &filePath)
 // password of a file that belongs to a user, the user must still be able to read it. An
 // ordinary user cannot give a file away; the new file is then theirs, as any editor's save
 // would leave it.
-void keepOwnerAndPermissions(const QString &filePath, QSaveFile &replacement)
+void keepOwnerAndPermissions(const QString &filePath, QFileDevice &replacement)
 {
     struct stat old {};
     if (::stat(QFile::encodeName(filePath).constData(), &old) != 0)
@@ -227,18 +227,11 @@ void writeValue(const QString &filePath, const QString &value)
     if (!QFileInfo::exists(filePath))
         throw PasswordFileError("the password file is missing");
     const QByteArray content = Ini::withValue(readContent(filePath), kSection, kKey, value);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    const bool written = WholeFile::write(filePath, content, [&filePath](QFileDevice &replacement) {
+        keepOwnerAndPermissions(filePath, replacement);
+    });
+    if (!written)
         throw PasswordFileError("the password file cannot be written");
-    // A short write (a full disk, a file-size limit) can pass unreported; the new file replaces
-    // the old one only when it holds every byte.
-    if (!file.flush() || file.size() != content.size()) {
-        file.cancelWriting();
-        throw PasswordFileError("the password file was written only in part");
-    }
-    keepOwnerAndPermissions(filePath, file);
-    if (!file.commit())
-        throw PasswordFileError("the password file cannot be replaced");
 }
 
 QString descramble(const QString &value)

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -92,6 +93,7 @@ bool waitForLine(QProcess *helper, const QByteArray &line)
 class TestRecordFile : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }  // a write past FileSizeLimit fails, no signal
     void init() { RecordFile::setLockWaitMs(5000); }
     void cleanup() { RecordFile::setLockAttempt(nullptr); }
 
@@ -153,6 +155,59 @@ private slots:
         QCOMPARE(file.count(), 3);
         file.close();
         QCOMPARE(readFileBytes(path), whole + third);
+    }
+
+    // A write the system stops part-way puts back what was there: a failed append leaves the
+    // file at its length before (an incomplete tail it went over included), a failed overwrite
+    // leaves the record's old bytes; the records around are untouched.
+    void aWriteStoppedPartWayLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<QByteArray>("tail");  // an incomplete record after the three whole ones
+        QTest::addColumn<qint64>("room");      // bytes of the record the system lets through
+        const QList<std::tuple<const char *, qint64, QByteArray>> writes{
+            {"append", 3, {}},
+            {"append over an incomplete tail", 3, QByteArray(100, '\xAB')},
+            {"overwrite of the middle record", 1, {}},
+            {"overwrite of the last record", 2, {}}};
+        for (const auto &[name, index, tail] : writes) {
+            for (const qint64 room : {qint64(0), qint64(50), qint64(kSize / 2), qint64(kSize - 1)})
+                QTest::addRow("%s, %lld bytes written", name, qlonglong(room)) << index << tail << room;
+        }
+    }
+    void aWriteStoppedPartWayLeavesTheFileAsItWas()
+    {
+        QFETCH(qint64, index);
+        QFETCH(QByteArray, tail);
+        QFETCH(qint64, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2024.ter"));
+        const QByteArray before = recordOf(QStringLiteral("uno")) + recordOf(QStringLiteral("due"))
+                                + recordOf(QStringLiteral("tre")) + tail;
+        writeFileBytes(path, before);
+        const QByteArray record(kSize, '\xEE');  // differs from the old records in every byte
+        RecordFile file(kSize);
+        ApriArchivio(file, path);
+        {
+            const FileSizeLimit limit{rlim_t(index * kSize + room)};
+            try {
+                file.write(index, record.constData());
+                QFAIL("a write past the limit passed");
+            } catch (const ArchiveError &error) {
+                QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("scrittura di ")), error.what());
+                QVERIFY2(!QString::fromUtf8(error.what()).contains(QStringLiteral("ripristinato")), error.what());
+            }
+        }
+        QVERIFY(!file.isOpen());
+        QCOMPARE(readFileBytes(path), before);
+
+        // With room, the same write goes through.
+        ApriArchivio(file, path);
+        file.write(index, record.constData());
+        file.close();
+        QByteArray after = before.left(3 * kSize);
+        after.replace(index * kSize, kSize, record);
+        QCOMPARE(readFileBytes(path), after);
     }
 
     void randomBytesReadWithinCapacity()

@@ -181,6 +181,35 @@ private slots:
         QCOMPARE(w()->txtNote->text(), QString());
     }
 
+    // A save the disk stops halfway through a record says so and leaves the file byte for byte
+    // as it was: a new contact adds no partial record, a changed one keeps its old bytes.
+    void aSaveStoppedByAFullDiskKeepsTheFile_data()
+    {
+        QTest::addColumn<bool>("newContact");
+        QTest::newRow("new contact") << true;
+        QTest::newRow("changed contact") << false;
+    }
+    void aSaveStoppedByAFullDiskKeepsTheFile()
+    {
+        QFETCH(bool, newContact);
+        writeFileBytes(contacts(), named("Rossi Mario", {{F::Note, "prima"}}) + named("Bianchi Anna", {}));
+        const QByteArray before = readFileBytes(contacts());
+        click(w()->cmdPrimo);
+        if (newContact)
+            click(w()->cmdNuovo);
+        w()->txtCliente->setText(QStringLiteral("Verdi Luca"));
+        w()->txtNote->setText(QStringLiteral("dopo"));
+        m_messages->clear();
+        {
+            const qint64 start = newContact ? 2 * TContatto::Size : 0;
+            const FileSizeLimit halfway{rlim_t(start + TContatto::Size / 2)};
+            click(w()->cmdSalva);
+        }
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Error, kAccess}}));
+        QCOMPARE(readFileBytes(contacts()), before);
+        QCOMPARE(w()->lblPosizione->text(), newContact ? QString() : QStringLiteral("1"));
+    }
+
     // Every box and hidden label lands at its offset: the length byte, then the trimmed text
     // cut to the field's capacity; the flag as "Sì" or "No".
     void savedBytesFollowTheLayout_data()
@@ -482,23 +511,32 @@ private slots:
         QVERIFY(!QFile::exists(contacts()));
     }
 
-    // A PDF that cannot be written is reported in a notice, and nothing is asked or opened.
+    // A PDF that cannot be written whole is reported in a notice, and nothing is asked or opened:
+    // its place is taken by a folder, or the disk fills at the first byte, halfway or at the last
+    // byte of the card, whatever its size with the fonts installed.
     void pdfThatCannotBeWrittenIsReported_data()
     {
-        QTest::addColumn<bool>("folderOfThatName");
-        QTest::newRow("a folder named Contatto.pdf") << true;
-        QTest::newRow("a full disk") << false;
+        QTest::addColumn<double>("roomShare");  // of the card's size; below 0: a folder in its place
+        QTest::newRow("a folder named Contatto.pdf") << -1.0;
+        QTest::newRow("a full disk: no room") << 0.0;
+        QTest::newRow("a full disk: room for half") << 0.5;
+        QTest::newRow("a full disk: one byte short") << 1.0;
     }
     void pdfThatCannotBeWrittenIsReported()
     {
-        QFETCH(bool, folderOfThatName);
+        QFETCH(double, roomShare);
         const QByteArray older("an older card");
         std::unique_ptr<FileSizeLimit> fullDisk;
-        if (folderOfThatName) {
+        if (roomShare < 0) {
             QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Contatto.pdf")));
         } else {
+            m_messages->answers = {false};
+            click(w()->cmdPDF);
+            const qint64 size = QFileInfo(pdf()).size();
+            QVERIFY(size > 1000);
             writeFileBytes(pdf(), older);
-            fullDisk = std::make_unique<FileSizeLimit>(200);
+            m_messages->clear();
+            fullDisk = std::make_unique<FileSizeLimit>(rlim_t(qMax(0.0, size * roomShare - 1)));
         }
         click(w()->cmdPDF);
         fullDisk.reset();
@@ -507,12 +545,12 @@ private slots:
         QVERIFY(m_messages->messages[0].text.startsWith(
             QStringLiteral("Non è stato possibile creare il file della scheda in PDF")));
         QVERIFY(m_opened.isEmpty());
-        if (folderOfThatName)
+        if (roomShare < 0)
             QVERIFY(QFileInfo(pdf()).isDir());
         else
             QCOMPARE(readFileBytes(pdf()), older);  // the older file survives whole
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
-                 folderOfThatName ? QStringList{} : QStringList{QStringLiteral("Contatto.pdf")});
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 roomShare < 0 ? QStringList{} : QStringList{QStringLiteral("Contatto.pdf")});
     }
 
     // "Stampa" prints the card with the paper's area label; the preview is modal.

@@ -25,10 +25,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -86,6 +89,8 @@ class TestDeadlineLists : public QObject {
     }
 
 private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }  // a write past FileSizeLimit fails, no signal
+
     void init()
     {
         m_folder = std::make_unique<TempDataFolder>();
@@ -327,17 +332,50 @@ private slots:
         QCOMPARE(m_messages->messages.size(), 1);
     }
 
+    // An export that cannot be written whole says so and keeps the earlier file: the file's place
+    // is taken by a folder, or the disk fills at the first byte, halfway or at the last byte.
+    void aFailedExportKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<double>("roomShare");  // of the export's size; below 0: a folder in its place
+        QTest::newRow("a folder of that name") << -1.0;
+        QTest::newRow("no room") << 0.0;
+        QTest::newRow("room for half") << 0.5;
+        QTest::newRow("one byte short") << 1.0;
+    }
     void aFailedExportKeepsTheEarlierFile()
     {
+        QFETCH(double, roomShare);
+        writeArchive({{QStringLiteral("Rata"), QStringLiteral("01/03/2026")},
+                      {QStringLiteral("Bollo"), QStringLiteral("02/03/2026")}});
         const QString file = m_folder->file(QStringLiteral("Scadenze_e_Appuntamenti.xls"));
-        QDir().mkpath(file);  // the file's place is taken: nothing can be written there
         auto window = opened<TfrmExpTermario>();
+        const QByteArray older("an older export");
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (roomShare < 0) {
+            QDir().mkpath(file);  // the file's place is taken: nothing can be written there
+        } else {
+            m_messages->answers = {true, false};  // export, then do not open it
+            QTest::mouseClick(window->cmdEsporta, Qt::LeftButton);
+            const qint64 size = QFileInfo(file).size();
+            QVERIFY(size > 1000);
+            writeFileBytes(file, older);
+            m_messages->clear();
+            fullDisk = std::make_unique<FileSizeLimit>(rlim_t(qMax(0.0, size * roomShare - 1)));
+        }
         QTest::mouseClick(window->cmdEsporta, Qt::LeftButton);
+        fullDisk.reset();
         QCOMPARE(m_messages->lastText(),
                  QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\r"
                                 "Accertarsi che il file di Excel non sia già aperto."));
         QCOMPARE(m_messages->messages.size(), 2);  // the question, then the failure
-        QVERIFY(QFileInfo(file).isDir());
+        QStringList files{QStringLiteral("2026.ter")};
+        if (roomShare < 0) {
+            QVERIFY(QFileInfo(file).isDir());
+        } else {
+            QCOMPARE(readFileBytes(file), older);
+            files.append(QStringLiteral("Scadenze_e_Appuntamenti.xls"));
+        }
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void exportPointerHints()
@@ -451,6 +489,41 @@ private slots:
         QPdfWriter emptyList(m_folder->file(QStringLiteral("vuoto.pdf")));
         QCOMPARE(ListReport::paint(&emptyList, QString(), {}, QDate(2026, 3, 15)), 1);
         QCOMPARE(ListReport::footerText(QDate(2026, 3, 5)), QStringLiteral("Stampa eseguita in data 05/03/2026"));
+    }
+
+    // A list printed to a file is written whole; when the disk fills halfway, the user is told
+    // and the earlier file stays.
+    void listPrintToAFileIsWholeOrNothing()
+    {
+        QList<Deadline> deadlines;
+        for (int i = 0; i < 200; ++i)
+            deadlines.append({QStringLiteral("Rata %1").arg(i), QStringLiteral("20/03/2026"), QStringLiteral("Sì")});
+        writeArchive(deadlines);
+        const QString pdf = m_folder->file(QStringLiteral("elenco.pdf"));
+        const ModalHook toFile([&pdf](QDialog *window) {
+            QPrinter *printer = qobject_cast<QPrintDialog *>(window)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        });
+        auto window = opened<TfrmDaConfermare>();
+        QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+        const QByteArray whole = readFileBytes(pdf);
+        QVERIFY(whole.startsWith("%PDF-") && whole.trimmed().endsWith("%%EOF"));
+        QPdfWriter direct(m_folder->file(QStringLiteral("diretta.pdf")));
+        const int pages = ListReport::paint(&direct, QString(), window->lines(), QDate(2026, 3, 15));
+        QVERIFY(pages > 1);
+        QCOMPARE(whole.count("/Type /Page\n"), pages);
+        QVERIFY(m_messages->messages.isEmpty());
+
+        writeFileBytes(pdf, "an older list");
+        {
+            const FileSizeLimit halfway{rlim_t(whole.size() / 2)};
+            QTest::mouseClick(window->btnStampa, Qt::LeftButton);
+        }
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY(m_messages->lastText().startsWith(QStringLiteral("Non è stato possibile stampare sul file:")));
+        QCOMPARE(readFileBytes(pdf), QByteArray("an older list"));
     }
 };
 

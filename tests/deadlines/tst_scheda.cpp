@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 namespace {
 
@@ -142,6 +143,28 @@ QList<PdfWord> pdfWords(const QString &pdf)
     return words;
 }
 
+// Prints `card` to the PDF file `path`, through the print dialog or the preview's print button.
+enum class PrintRoute { Dialog, Preview };
+
+void printToFile(PrintRoute route, const Scheda &card, const QString &path)
+{
+    QWidget owner;
+    const ModalHook aimAtFile([&](QDialog *window) {
+        auto *preview = window->findChild<QPrintPreviewWidget *>();
+        QPrinter *printer = route == PrintRoute::Dialog ? qobject_cast<QPrintDialog *>(window)->printer()
+                                                        : qobject_cast<QPrintPreviewDialog *>(window)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        if (preview)
+            preview->print();
+        return int(QDialog::Accepted);
+    });
+    if (route == PrintRoute::Dialog)
+        printScheda(&owner, card);
+    else
+        previewScheda(&owner, card);
+}
+
 }  // namespace
 
 class TestScheda : public QObject {
@@ -151,6 +174,7 @@ class TestScheda : public QObject {
 private slots:
     void initTestCase()
     {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past FileSizeLimit fails, no signal
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext (poppler-utils) reads the painted cards back");
@@ -402,6 +426,49 @@ private slots:
         const QString previewText = pdfLayoutText(fromPreview);
         QVERIFY(!previewText.isEmpty());
         QCOMPARE(textLines(previewText), textLines(pdfLayoutText(painted)));
+    }
+
+    // A print to a file that cannot be written whole (the limit stops it at its first byte, in
+    // its middle or at its last byte) says so and keeps the earlier file; with room it is
+    // written whole.
+    void aPrintToAFileThatCannotBeWrittenKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<PrintRoute>("route");
+        QTest::addColumn<double>("roomShare");
+        for (const auto &[name, route] : {std::pair("print dialog", PrintRoute::Dialog),
+                                          std::pair("preview", PrintRoute::Preview)}) {
+            QTest::addRow("%s, no room", name) << route << 0.0;
+            QTest::addRow("%s, room for half", name) << route << 0.5;
+            QTest::addRow("%s, one byte short", name) << route << 1.0;
+        }
+    }
+    void aPrintToAFileThatCannotBeWrittenKeepsTheEarlierFile()
+    {
+        QFETCH(PrintRoute, route);
+        QFETCH(double, roomShare);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("stampa.pdf"));
+        const Scheda card = deadlineCard(fullRecord());
+        MessageRecorder messages;
+        printToFile(route, card, pdf);
+        const QByteArray whole = readFileBytes(pdf);
+        QVERIFY(whole.startsWith("%PDF-") && whole.trimmed().endsWith("%%EOF"));
+        QCOMPARE(textLines(pdfLayoutText(pdf)).first(), QStringLiteral("SCHEDA SCADENZA O APPUNTAMENTO"));
+
+        const QByteArray older("an older print");
+        writeFileBytes(pdf, older);
+        {
+            const FileSizeLimit limit{rlim_t(qMax(0.0, whole.size() * roomShare - 1))};
+            printToFile(route, card, pdf);
+        }
+        QCOMPARE(messages.messages,
+                 (QList<RecordedMessage>{{MsgKind::Notice,
+                                          QStringLiteral("Non è stato possibile stampare sul file:\r\n")
+                                              + QDir::toNativeSeparators(pdf)
+                                              + QStringLiteral("\r\n\r\nControllare che nella cartella si possa "
+                                                               "scrivere e che il disco non sia pieno.")}}));
+        QCOMPARE(readFileBytes(pdf), older);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stampa.pdf"});
     }
 };
 

@@ -1,0 +1,59 @@
+#include "common/PrintOut.h"
+
+#include "common/Messages.h"
+#include "common/WholeFile.h"
+
+#include <QDir>
+#include <QPaintEngine>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace {
+
+// A print preview records the pages as pictures on the printer it will print with later; those
+// pages never reach the printer's file.
+bool paintsPreview(const QPrinter &printer)
+{
+    const QPaintEngine *engine = printer.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
+}
+
+bool printsToFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
+        && !paintsPreview(printer);
+}
+
+// The PDF that Qt's printer would write, written by us so that no cut file takes the place of
+// the earlier one: Qt's printer writes straight into the file and reports no failed write.
+bool writePdf(const QPrinter &printer, const PrintOut::PagePainter &paint)
+{
+    return WholeFile::write(printer.outputFileName(), [&](QIODevice &out) {
+        QPdfWriter writer(&out);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        return paint(&writer);
+    });
+}
+
+}  // namespace
+
+namespace PrintOut {
+
+void print(QPrinter &printer, const PagePainter &paint)
+{
+    if (!printsToFile(printer)) {
+        paint(&printer);
+        return;
+    }
+    if (!writePdf(printer, paint))
+        Messages::notice(QStringLiteral("Non è stato possibile stampare sul file:\r\n")
+                         + QDir::toNativeSeparators(printer.outputFileName())
+                         + QStringLiteral("\r\n\r\nControllare che nella cartella si possa scrivere "
+                                          "e che il disco non sia pieno."));
+}
+
+}  // namespace PrintOut
