@@ -2,6 +2,7 @@
 
 #include "common/Picture.h"
 #include "common/Text.h"
+#include "common/TitleBar.h"
 #include "common/TypingLimit.h"
 
 #include <QApplication>
@@ -44,6 +45,51 @@ protected:
         }
         return false;
     }
+};
+
+// A secondary window closes only through its own buttons. Escape, with which a dialog closes
+// itself, does nothing; and when the window gets its window-system window, a window still of
+// fixed size asks the window manager for a title bar without buttons.
+class OwnButtonsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+        if (event->type() == QEvent::WinIdChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->internalWinId() && window->minimumSize() == window->maximumSize())
+                TitleBar::askForNoButtons(window);
+        }
+        return false;
+    }
+};
+
+// Return or Enter on a button that has the focus presses it, as Space does. The button never
+// becomes a dialog's default, so Return in an edit box of the dialog presses nothing.
+class PressOnReturn : public QObject {
+public:
+    explicit PressOnReturn(QPushButton *button) : QObject(button), m_button(button)
+    {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!WindowKit::isReturnKey(event))
+            return false;
+        m_button->click();
+        return true;
+    }
+
+private:
+    QPushButton *m_button;
 };
 
 // Makes a box editable with a line edit of its own, as setEditable(true) does, without building
@@ -220,6 +266,7 @@ void setupFixedWindow(QWidget *window, const QString &caption, QSize size)
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(size);
+    window->installEventFilter(new OwnButtonsOnly(window));
     centreOnScreen(window);
 }
 
@@ -389,6 +436,7 @@ QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QS
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
+    new PressOnReturn(button);
     return button;
 }
 

@@ -20,7 +20,9 @@ namespace WindowKit {
 
 // A main window: standard title-bar buttons, opens maximised.
 void setupMainWindow(QWidget *window, const QString &caption);
-// A secondary window: fixed size, no title-bar buttons, centred on the screen.
+// A secondary window: fixed size, no title-bar buttons, centred on the screen. It closes only
+// through its own buttons: Escape does nothing, and the window manager is asked for a title bar
+// without buttons (TitleBar.h).
 void setupFixedWindow(QWidget *window, const QString &caption, QSize size);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window, QWidget *owner);
@@ -77,7 +79,8 @@ QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &c
 QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
                     const QString &resource, const QRect &geometry);
 
-// A push button with a text, placed at `geometry`, with a hand pointer.
+// A push button with a text, placed at `geometry`, with a hand pointer. Return presses it while
+// it has the focus; it is never a dialog's default button, which Return in an edit box would press.
 QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,
                             const QRect &geometry);
 
