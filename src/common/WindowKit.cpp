@@ -1,5 +1,6 @@
 #include "common/WindowKit.h"
 
+#include "common/FocusFrame.h"
 #include "common/Picture.h"
 #include "common/Text.h"
 #include "common/TitleBar.h"
@@ -17,12 +18,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <qdrawutil.h>
 #include <algorithm>
 
 namespace {
@@ -108,23 +107,6 @@ void giveEditWithoutCompleter(QComboBox *box)
     box->setLineEdit(edit);
     edit->setCompleter(nullptr);  // not the edit's own: it stays for the next box
 }
-
-// A border in one colour, drawn by the frame itself: a colour chosen by the caller needs no style
-// sheet of its own.
-class FocusFrame : public QFrame {
-public:
-    FocusFrame(QWidget *parent, const QColor &colour) : QFrame(parent), m_colour(colour) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        qDrawPlainRect(&painter, rect(), m_colour, 2);
-    }
-
-private:
-    QColor m_colour;
-};
 
 class FocusFrameWatcher : public QObject {
 public:
@@ -322,9 +304,9 @@ void handOver(QWidget *target, QWidget *current)
     current->hide();
 }
 
-QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour)
+QFrame *addFocusFrame(QWidget *edit, const QString &frameName)
 {
-    auto *frame = new FocusFrame(edit->parentWidget(), colour);
+    auto *frame = new FocusFrame(edit->parentWidget());
     frame->setObjectName(frameName);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));

@@ -1,7 +1,6 @@
 #pragma once
 // Small pieces every window uses: window frames, hand-over, focus frames, key filters, pick-only
 // drop-downs, labels, pictures and picture buttons.
-#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -36,8 +35,9 @@ QFrame *makeCentredPanel(QWidget *window, QSize size);
 // Moving on between main windows: show the target, then hide the current one.
 void handOver(QWidget *target, QWidget *current);
 
-// A coloured frame around `edit`, visible exactly while the edit has the focus.
-QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour = Qt::yellow);
+// A frame around `edit`, a little larger and behind it, visible exactly while the edit has the
+// focus; its colours come from the style file (FocusFrame.h).
+QFrame *addFocusFrame(QWidget *edit, const QString &frameName);
 
 // A digits-only box: its keys are only Return, Backspace, Delete, Left, Right and the digits
 // (and the characters of `extra`); every other key is discarded. Text that the user pastes,

@@ -25,7 +25,6 @@ namespace {
 
 using F = ContattoField;
 
-const QColor kFrameColour(0x1F, 0x8A, 0x8A);
 constexpr int RowPitch = 56;  // a caption above its box, and the gap to the next row
 constexpr int BoxHeight = 28;
 constexpr int SmallButton = 24;  // the picture of a button beside a box
@@ -333,7 +332,7 @@ void TfrmClienti::createStatusLine(QWidget *panel)
 // order of the boxes.
 void TfrmClienti::setUpEntryBoxes()
 {
-    m_fields = std::make_unique<EntryFields<TContatto, ContattoField>>(panContainer, entryBoxes(), kFrameColour);
+    m_fields = std::make_unique<EntryFields<TContatto, ContattoField>>(panContainer, entryBoxes());
     const std::pair<F, QLabel *> attachmentLabels[] = {
         {F::File01, lblFile01}, {F::File02, lblFile02}, {F::File03, lblFile03},
         {F::Desc01, lblDesc01}, {F::Desc02, lblDesc02}, {F::Desc03, lblDesc03},
