@@ -798,6 +798,14 @@ private slots:
         QCOMPARE(status->text(), QStringLiteral("Controlla il numero di partita IVA."));
         QTest::mouseMove(w()->imgDecoro);
         QCOMPARE(status->text(), QString());
+
+        // The margin around the centred panel of a window larger than the panel empties it too.
+        w()->setWindowState(Qt::WindowNoState);
+        w()->resize(w()->panContainer->size() + QSize(200, 200));
+        QTest::mouseMove(w()->btnPartitaIva);
+        QCOMPARE(status->text(), QStringLiteral("Controlla il numero di partita IVA."));
+        QTest::mouseMove(w(), QPoint(5, 5));
+        QCOMPARE(status->text(), QString());
     }
 
     void closingGoesBackToTheHomeMenu()

@@ -433,6 +433,21 @@ private slots:
         QCOMPARE(status->text(), nuovo);
         QTest::mouseMove(frmTermario->imgDecoro);
         QCOMPARE(status->text(), QString());
+
+        // Every background surface empties it: the empty part of a section box, and the margin
+        // around the centred panel of a window larger than the panel.
+        const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
+        QTest::mouseMove(frmTermario->cmdSalva);
+        QCOMPARE(status->text(), salva);
+        auto *notice = frmTermario->findChild<QGroupBox *>(QStringLiteral("shpAvviso"));
+        QTest::mouseMove(notice, QPoint(notice->width() - 6, notice->height() - 6));
+        QCOMPARE(status->text(), QString());
+        frmTermario->setWindowState(Qt::WindowNoState);
+        frmTermario->resize(frmTermario->panContainer->size() + QSize(200, 200));
+        QTest::mouseMove(frmTermario->cmdSalva);
+        QCOMPARE(status->text(), salva);
+        QTest::mouseMove(frmTermario, QPoint(5, 5));
+        QCOMPARE(status->text(), QString());
     }
 
     // 100 lines overflow the first landscape page: title, lines and footer go on two pages.
