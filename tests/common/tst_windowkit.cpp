@@ -58,20 +58,20 @@ QStringList windowTypesOf(QWidget *window)
 {
     xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
         const xcb_atom_t value = reply->atom;
         std::free(reply);
         return value;
     };
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16),
-        nullptr);
+    const auto cookie = xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom("_NET_WM_WINDOW_TYPE"),
+                                         XCB_ATOM_ATOM, 0, 16);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     QStringList names;
     const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, types[i]), nullptr);
+        const auto nameCookie = xcb_get_atom_name(connection, types[i]);
+        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(connection, nameCookie, nullptr);
         names.append(QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name)));
         std::free(name);
     }
@@ -325,10 +325,9 @@ private slots:
         QDialog dialog;
         auto *edit = new QLineEdit(&dialog);
         QStringList pressed;
-        for (const char *name : {"btnPrimo", "btnSecondo"}) {
-            QPushButton *button = WindowKit::makeTextButton(&dialog, QString::fromLatin1(name), QString::fromLatin1(name),
-                                                            QRect(10, 40, 80, 30));
-            connect(button, &QPushButton::clicked, [&pressed, name] { pressed.append(QString::fromLatin1(name)); });
+        for (const QString name : {QStringLiteral("btnPrimo"), QStringLiteral("btnSecondo")}) {
+            QPushButton *button = WindowKit::makeTextButton(&dialog, name, name, QRect(10, 40, 80, 30));
+            connect(button, &QPushButton::clicked, [&pressed, name] { pressed.append(name); });
         }
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

@@ -188,7 +188,7 @@ private slots:
         const QString path = QStringLiteral("/home/studio/Preventivo \"finale\" $HOME & co.pdf");
         frmClienti->setAttachments({{{QString(), QString()}, {QString(), QString()}, {path, QString()}}});
         QStringList handedOver;
-        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); });
+        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); return true; });
         auto window = opened();
         QTest::mouseClick(window->btnApri03, Qt::LeftButton);
         Opener::setHandler({});

@@ -133,7 +133,7 @@ private slots:
         m_folder = std::make_unique<TempDataFolder>();
         m_messages = std::make_unique<MessageRecorder>();
         m_opened.clear();
-        Opener::setHandler([this](const QString &target) { m_opened.append(target); });
+        Opener::setHandler([this](const QString &target) { m_opened.append(target); return true; });
         createWindows();
         w()->show();
         QVERIFY(QTest::qWaitForWindowActive(w()));

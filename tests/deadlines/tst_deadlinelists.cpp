@@ -299,7 +299,7 @@ private slots:
                       {QStringLiteral("Bollo & tassa"), QStringLiteral("02/03/2026")}});
         const QByteArray archiveBefore = readFileBytes(archive());
         QStringList handedOver;
-        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); });
+        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); return true; });
         auto window = opened<TfrmExpTermario>();
         QVERIFY(!window->grid()->setData(window->grid()->index(1, 4), QStringLiteral("x"), Qt::EditRole));
         QVERIFY(window->grid()->setData(window->grid()->index(1, 6), QStringLiteral("99,00"), Qt::EditRole));
