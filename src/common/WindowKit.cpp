@@ -1,5 +1,6 @@
 #include "common/WindowKit.h"
 
+#include "common/DropDownAccessible.h"
 #include "common/FocusFrame.h"
 #include "common/Picture.h"
 #include "common/Text.h"
@@ -326,6 +327,7 @@ void allowDigitsOnly(QLineEdit *edit, const QString &extra)
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry)
 {
+    nameDropDownsByTheirLabels();
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setGeometry(geometry);  // first: a box with no size of its own measures all its items

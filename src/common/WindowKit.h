@@ -45,7 +45,8 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName);
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
 // A drop-down edit: items to pick from, and a box that takes any typed text as typed (it is
-// never completed to an item). It starts with no item picked and no text.
+// never completed to an item). It starts with no item picked and no text. Assistive tools read
+// its label as its name (DropDownAccessible.h).
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry);
 
