@@ -234,8 +234,8 @@ void TfrmClienti::createProfileGroup(QWidget *panel)
     QGroupBox *box = section(panel, QStringLiteral("grpProfilo"), QStringLiteral(" Documento, professione e interessi: "),
                              "clienti_profilo", QRect(628, 234, 430, 148));
     m_groups.append(box);
-    txtDocumento = edit(box, "txtDocumento", QStringLiteral("Estremi documento:"), 16, 0, 180);
-    txtOccupazione = edit(box, "txtOccupazione", QStringLiteral("Occupazione:"), 204, 0, 100);
+    txtDocumento = edit(box, "txtDocumento", QStringLiteral("Estremi documento:"), 16, 0, 148);
+    txtOccupazione = edit(box, "txtOccupazione", QStringLiteral("Occupazione:"), 172, 0, 132);
     txtCivile = edit(box, "txtCivile", QStringLiteral("Stato civile:"), 312, 0, 102);
     txtTitoli = edit(box, "txtTitoli", QStringLiteral("Titoli e qualifiche:"), 16, 1, 120);
     txtProdotti = edit(box, "txtProdotti", QStringLiteral("Prodotti o servizi di interesse:"), 144, 1, 190);

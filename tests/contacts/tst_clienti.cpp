@@ -808,6 +808,19 @@ private slots:
         QCOMPARE(status->text(), QString());
     }
 
+    // A usual occupation, typed, shows whole in its box: nothing scrolls out at the left.
+    void occupationBoxFitsAUsualOccupation()
+    {
+        QLineEdit *edit = w()->txtOccupazione;
+        edit->setFocus();
+        auto cursorX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+        const int start = cursorX();
+        const QString occupation = QStringLiteral("Commercialista");
+        QTest::keyClicks(edit, occupation);
+        edit->grab();  // a line edit scrolls its text when it paints
+        QCOMPARE(cursorX() - edit->fontMetrics().horizontalAdvance(occupation), start);
+    }
+
     void closingGoesBackToTheHomeMenu()
     {
         w()->txtCliente->setText(QStringLiteral("non salvato"));
