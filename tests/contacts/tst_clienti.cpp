@@ -28,7 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QToolButton>
@@ -607,7 +607,7 @@ private slots:
         const QString printed = m_folder->file(QStringLiteral("stampa.pdf"));
         int previews = 0;
         Modal::setHook([&](QDialog *window) {
-            previews += qobject_cast<QPrintPreviewDialog *>(window) ? 1 : 0;
+            previews += window->findChild<QPrintPreviewWidget *>() ? 1 : 0;
             auto *dialog = qobject_cast<QPrintDialog *>(window);
             if (!dialog)
                 return int(QDialog::Rejected);
