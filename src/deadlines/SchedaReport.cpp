@@ -176,7 +176,8 @@ QPrintPreviewWidget *CardPreview::makeView(const QString &name, QPrintPreviewWid
     auto *view = new QPrintPreviewWidget(&m_printer, this);
     view->setObjectName(name);
     view->setViewMode(mode);
-    connect(view, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) { paintScheda(printer, m_card); });
+    connect(view, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter *printer) { paintScheda(printer, m_card); });
     return view;
 }
 
