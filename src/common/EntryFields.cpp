@@ -48,7 +48,7 @@ void applyFlag(QCheckBox *box, FixedField::Flag flag)
         box->setChecked(flag == FixedField::Flag::Yes);
 }
 
-QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys, const QColor &frameColour)
+QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys)
 {
     auto *edit = qobject_cast<QLineEdit *>(box);
     if (auto *dropDown = qobject_cast<QComboBox *>(box))
@@ -61,7 +61,7 @@ QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys, const QColor 
         else if (keys == KeyRule::DigitsAndComma)
             allowDigitsOnly(edit, QStringLiteral(","));
     }
-    return addFocusFrame(box, QStringLiteral("eff") + box->objectName().mid(3), frameColour);
+    return addFocusFrame(box, QStringLiteral("eff") + box->objectName().mid(3));
 }
 
 }  // namespace WindowKit

@@ -5,7 +5,6 @@
 #include "common/FixedRecord.h"
 #include "common/ReturnChain.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -45,7 +44,7 @@ void applyFlag(QCheckBox *box, FixedField::Flag flag);
 
 // Gives the box its typing limit and key rule and its focus frame (named with "eff" in place
 // of "txt"); returns the frame.
-QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys, const QColor &frameColour);
+QFrame *setUpEntryBox(QWidget *box, int typingLimit, KeyRule keys);
 
 }  // namespace WindowKit
 
@@ -55,7 +54,7 @@ class EntryFields {
 public:
     // Finds every box of `table` under `root` and sets it up; Return moves through the boxes in
     // the table's order, from the last back to the first.
-    EntryFields(QWidget *root, const QList<EntryField<Field>> &table, const QColor &frameColour);
+    EntryFields(QWidget *root, const QList<EntryField<Field>> &table);
 
     // A field shown by a control that is not an entry box (a label the program fills).
     void bindState(Field field, QWidget *control) { m_bound.append({field, control}); }
@@ -83,12 +82,11 @@ private:
 QWidget *findEntryBox(QWidget *root, const char *name);
 
 template <typename Record, typename Field>
-EntryFields<Record, Field>::EntryFields(QWidget *root, const QList<EntryField<Field>> &table,
-                                        const QColor &frameColour)
+EntryFields<Record, Field>::EntryFields(QWidget *root, const QList<EntryField<Field>> &table)
 {
     for (const EntryField<Field> &entry : table) {
         QWidget *box = findEntryBox(root, entry.box);
-        WindowKit::setUpEntryBox(box, entry.typingLimit, entry.keys, frameColour);
+        WindowKit::setUpEntryBox(box, entry.typingLimit, entry.keys);
         m_boxes.append(box);
         m_bound.append({entry.field, box});
     }

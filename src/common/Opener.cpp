@@ -1,6 +1,7 @@
 #include "common/Opener.h"
 
 #include "common/DataFolder.h"
+#include "common/Messages.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -10,18 +11,25 @@ namespace {
 
 Opener::Handler g_handler;
 
+QString cannotOpenText(const QString &path)
+{
+    return QStringLiteral("Non è stato possibile aprire il file:\r\n") + QDir::toNativeSeparators(path)
+           + QStringLiteral("\r\n\r\nControllare che nel computer sia installato un programma in grado di "
+                            "aprire questo tipo di file.");
+}
+
 }  // namespace
 
 namespace Opener {
 
 void open(const QString &target)
 {
-    if (g_handler) {
-        g_handler(target);
-        return;
-    }
-    QDesktopServices::openUrl(urlFor(target));  // the outcome is not reported
+    const QUrl url = urlFor(target);
+    const bool opened = g_handler ? g_handler(target) : QDesktopServices::openUrl(url);
+    if (!opened && url.isLocalFile())
+        Messages::notice(cannotOpenText(url.toLocalFile()));
 }
+
 
 QUrl urlFor(const QString &target)
 {

@@ -6,8 +6,10 @@
 
 namespace Opener {
 
-using Handler = std::function<void(const QString &target)>;
-// Target without quotes. Never runs a shell.
+// True when the target was handed over to a program that opens it.
+using Handler = std::function<bool(const QString &target)>;
+// Target without quotes. Never runs a shell. A file that no program of the desktop can open is
+// said in a notice that names it; the other targets fail without a word.
 void open(const QString &target);
 void setHandler(Handler handler);  // an empty handler returns to the desktop
 

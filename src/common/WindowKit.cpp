@@ -1,7 +1,10 @@
 #include "common/WindowKit.h"
 
+#include "common/DropDownAccessible.h"
+#include "common/FocusFrame.h"
 #include "common/Picture.h"
 #include "common/Text.h"
+#include "common/TitleBar.h"
 #include "common/TypingLimit.h"
 
 #include <QApplication>
@@ -16,12 +19,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <qdrawutil.h>
 #include <algorithm>
 
 namespace {
@@ -46,6 +47,51 @@ protected:
     }
 };
 
+// A secondary window closes only through its own buttons. Escape, with which a dialog closes
+// itself, does nothing; and when the window gets its window-system window, a window still of
+// fixed size asks the window manager for a title bar without buttons.
+class OwnButtonsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+        if (event->type() == QEvent::WinIdChange) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (window->internalWinId() && window->minimumSize() == window->maximumSize())
+                TitleBar::askForNoButtons(window);
+        }
+        return false;
+    }
+};
+
+// Return or Enter on a button that has the focus presses it, as Space does. The button never
+// becomes a dialog's default, so Return in an edit box of the dialog presses nothing.
+class PressOnReturn : public QObject {
+public:
+    explicit PressOnReturn(QPushButton *button) : QObject(button), m_button(button)
+    {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!WindowKit::isReturnKey(event))
+            return false;
+        m_button->click();
+        return true;
+    }
+
+private:
+    QPushButton *m_button;
+};
+
 // Makes a box editable with a line edit of its own, as setEditable(true) does, without building
 // its drop-down list at once: the box builds the list when it first opens it. The box gives an
 // edit that has no completer one of its own, which completes typed text to an item; none of the
@@ -62,23 +108,6 @@ void giveEditWithoutCompleter(QComboBox *box)
     box->setLineEdit(edit);
     edit->setCompleter(nullptr);  // not the edit's own: it stays for the next box
 }
-
-// A border in one colour, drawn by the frame itself: a colour chosen by the caller needs no style
-// sheet of its own.
-class FocusFrame : public QFrame {
-public:
-    FocusFrame(QWidget *parent, const QColor &colour) : QFrame(parent), m_colour(colour) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        qDrawPlainRect(&painter, rect(), m_colour, 2);
-    }
-
-private:
-    QColor m_colour;
-};
 
 // Shows a box's frame while the box has the focus. The frame is the box's sibling, stacked under
 // it, so the window destroys it before the box; a box destroyed with the focus loses the focus
@@ -227,6 +256,7 @@ void setupFixedWindow(QWidget *window, const QString &caption, QSize size)
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window->setFixedSize(size);
+    window->installEventFilter(new OwnButtonsOnly(window));
     centreOnScreen(window);
 }
 
@@ -282,9 +312,9 @@ void handOver(QWidget *target, QWidget *current)
     current->hide();
 }
 
-QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour)
+QFrame *addFocusFrame(QWidget *edit, const QString &frameName)
 {
-    auto *frame = new FocusFrame(edit->parentWidget(), colour);
+    auto *frame = new FocusFrame(edit->parentWidget());
     frame->setObjectName(frameName);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(edit->geometry().adjusted(-3, -3, 3, 3));
@@ -304,6 +334,7 @@ void allowDigitsOnly(QLineEdit *edit, const QString &extra)
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry)
 {
+    nameDropDownsByTheirLabels();
     auto *box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setGeometry(geometry);  // first: a box with no size of its own measures all its items
@@ -396,6 +427,7 @@ QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QS
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
+    new PressOnReturn(button);
     return button;
 }
 

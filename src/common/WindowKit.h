@@ -1,7 +1,6 @@
 #pragma once
 // Small pieces every window uses: window frames, hand-over, focus frames, key filters, pick-only
 // drop-downs, labels, pictures and picture buttons.
-#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,7 +19,9 @@ namespace WindowKit {
 
 // A main window: standard title-bar buttons, opens maximised.
 void setupMainWindow(QWidget *window, const QString &caption);
-// A secondary window: fixed size, no title-bar buttons, centred on the screen.
+// A secondary window: fixed size, no title-bar buttons, centred on the screen. It closes only
+// through its own buttons: Escape does nothing, and the window manager is asked for a title bar
+// without buttons (TitleBar.h).
 void setupFixedWindow(QWidget *window, const QString &caption, QSize size);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window, QWidget *owner);
@@ -34,8 +35,9 @@ QFrame *makeCentredPanel(QWidget *window, QSize size);
 // Moving on between main windows: show the target, then hide the current one.
 void handOver(QWidget *target, QWidget *current);
 
-// A coloured frame around `edit`, visible exactly while the edit has the focus.
-QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &colour = Qt::yellow);
+// A frame around `edit`, a little larger and behind it, visible exactly while the edit has the
+// focus; its colours come from the style file (FocusFrame.h).
+QFrame *addFocusFrame(QWidget *edit, const QString &frameName);
 
 // A digits-only box: its keys are only Return, Backspace, Delete, Left, Right and the digits
 // (and the characters of `extra`); every other key is discarded. Text that the user pastes,
@@ -43,7 +45,8 @@ QFrame *addFocusFrame(QWidget *edit, const QString &frameName, const QColor &col
 void allowDigitsOnly(QLineEdit *edit, const QString &extra = {});
 
 // A drop-down edit: items to pick from, and a box that takes any typed text as typed (it is
-// never completed to an item). It starts with no item picked and no text.
+// never completed to an item). It starts with no item picked and no text. Assistive tools read
+// its label as its name (DropDownAccessible.h).
 QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QStringList &items,
                             const QRect &geometry);
 
@@ -77,7 +80,8 @@ QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &c
 QLabel *makePicture(QWidget *parent, const QString &objectName, const QString &caption,
                     const QString &resource, const QRect &geometry);
 
-// A push button with a text, placed at `geometry`, with a hand pointer.
+// A push button with a text, placed at `geometry`, with a hand pointer. Return presses it while
+// it has the focus; it is never a dialog's default button, which Return in an edit box would press.
 QPushButton *makeTextButton(QWidget *parent, const QString &objectName, const QString &text,
                             const QRect &geometry);
 

@@ -25,7 +25,6 @@ namespace {
 
 using F = ContattoField;
 
-const QColor kFrameColour(0x1F, 0x8A, 0x8A);
 constexpr int RowPitch = 56;  // a caption above its box, and the gap to the next row
 constexpr int BoxHeight = 28;
 constexpr int SmallButton = 24;  // the picture of a button beside a box
@@ -235,8 +234,8 @@ void TfrmClienti::createProfileGroup(QWidget *panel)
     QGroupBox *box = section(panel, QStringLiteral("grpProfilo"), QStringLiteral(" Documento, professione e interessi: "),
                              "clienti_profilo", QRect(628, 234, 430, 148));
     m_groups.append(box);
-    txtDocumento = edit(box, "txtDocumento", QStringLiteral("Estremi documento:"), 16, 0, 180);
-    txtOccupazione = edit(box, "txtOccupazione", QStringLiteral("Occupazione:"), 204, 0, 100);
+    txtDocumento = edit(box, "txtDocumento", QStringLiteral("Estremi documento:"), 16, 0, 148);
+    txtOccupazione = edit(box, "txtOccupazione", QStringLiteral("Occupazione:"), 172, 0, 132);
     txtCivile = edit(box, "txtCivile", QStringLiteral("Stato civile:"), 312, 0, 102);
     txtTitoli = edit(box, "txtTitoli", QStringLiteral("Titoli e qualifiche:"), 16, 1, 120);
     txtProdotti = edit(box, "txtProdotti", QStringLiteral("Prodotti o servizi di interesse:"), 144, 1, 190);
@@ -333,7 +332,7 @@ void TfrmClienti::createStatusLine(QWidget *panel)
 // order of the boxes.
 void TfrmClienti::setUpEntryBoxes()
 {
-    m_fields = std::make_unique<EntryFields<TContatto, ContattoField>>(panContainer, entryBoxes(), kFrameColour);
+    m_fields = std::make_unique<EntryFields<TContatto, ContattoField>>(panContainer, entryBoxes());
     const std::pair<F, QLabel *> attachmentLabels[] = {
         {F::File01, lblFile01}, {F::File02, lblFile02}, {F::File03, lblFile03},
         {F::Desc01, lblDesc01}, {F::Desc02, lblDesc02}, {F::Desc03, lblDesc03},

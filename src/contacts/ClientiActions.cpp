@@ -81,9 +81,11 @@ void TfrmClienti::setUpPointerHints()
     for (const auto &[control, text] : hints)
         PointerHints::setHint(control, panInfo, QString::fromUtf8(text));
 
-    // The background: the window, its panels, strips, sections and decorations. Edit boxes and
-    // their captions have no hint: moving onto them leaves the status line as it was.
-    QList<QWidget *> background = {this, panContainer, panControlli, shpFrecce, shpInfo, imgDecoro, lblPosizione};
+    // The background: the window, the margin around its centred panel, its panels, strips,
+    // sections and decorations. Edit boxes and their captions have no hint: moving onto them
+    // leaves the status line as it was.
+    QList<QWidget *> background = {this, panContainer->parentWidget(), panContainer, panControlli,
+                                   shpFrecce, shpInfo, imgDecoro, lblPosizione};
     for (QGroupBox *section : std::as_const(m_groups)) {
         background.append(section);
         background.append(section->findChild<QLabel *>(QStringLiteral("img") + section->objectName().mid(3)));

@@ -79,7 +79,6 @@ TfrmMenuTermario::TfrmMenuTermario(QWidget *owner) : QWidget(owner)
     titAnnoPreventivi->setBuddy(txtAnnoPreventivi);
     btnApriPreventivi = WindowKit::makeTextButton(yearBox, QStringLiteral("btnApriPreventivi"), QStringLiteral("Apri"),
                                                   QRect(196, 62, 120, 34));
-    btnApriPreventivi->setAutoDefault(true);  // Return on the focused button opens the year
 
     imgGuida = pictureButton(panel, QStringLiteral("imgGuida"), QStringLiteral("Guida"),
                              QStringLiteral("termario_guida"), QPoint(552, 380));

@@ -26,7 +26,6 @@ namespace {
 
 using Text::Trim;
 
-const QColor kFrameColour(0x1F, 0x8A, 0x8A);
 constexpr int RowPitch = 56;  // a caption above its box, and the gap to the next row
 constexpr int BoxHeight = 28;
 
@@ -327,8 +326,7 @@ void TfrmTermario::setUpEntryBoxes()
             {F::Recapito, "txtRecapito", 50},      {F::Anticipi, "txtAnticipi", 120},
             {F::Complessivo, "txtComplessivo", 50}, {F::Rateazione, "txtRateazione", 50},
             {F::Note, "txtNote", 250},
-        },
-        kFrameColour);
+        });
     // The year, the due date and the time the last save composed are stored from their labels.
     m_fields->bindState(F::Anno, lblAnno);
     m_fields->bindState(F::Data, lblData);

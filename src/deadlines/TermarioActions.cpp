@@ -80,11 +80,12 @@ void TfrmTermario::setUpPointerHints()
     for (const auto &[control, text] : hints)
         PointerHints::setHint(control, panInfo, QString::fromUtf8(text));
 
-    // The background: the window, its panels, section frames and decorations. Edit boxes and
-    // field labels have no hint: moving onto them leaves the status line as it was.
-    QList<QWidget *> background = {this, panContainer, panControlli, shpFrecce, shpInfo, grpData,
-                                   grpOra, imgDecoro, icoData, icoOra, lblPosizione};
-    for (const char *section : {"grpScadenza", "grpContatto", "grpAppuntamento", "grpNote"})
+    // The background: the window, the margin around its centred panel, its panels, section frames
+    // and decorations. Edit boxes and field labels have no hint: moving onto them leaves the
+    // status line as it was.
+    QList<QWidget *> background = {this, panContainer->parentWidget(), panContainer, panControlli, shpFrecce,
+                                   shpInfo, grpData, grpOra, imgDecoro, icoData, icoOra, lblPosizione};
+    for (const char *section : {"shpAvviso", "grpScadenza", "grpContatto", "grpAppuntamento", "grpNote"})
         background.append(panContainer->findChild<QGroupBox *>(QString::fromLatin1(section)));
     for (QWidget *area : background)
         PointerHints::clearOver(area, panInfo);

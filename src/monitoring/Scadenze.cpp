@@ -128,7 +128,6 @@ void TfrmScadenze::createControls()
               QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."), QRect(16, 140, 380, 22));
     btnOK = WindowKit::makeTextButton(imminentBox, QStringLiteral("btnOK"), QStringLiteral("OK"),
                                       QRect(126, 184, 160, 40));
-    btnOK->setAutoDefault(true);  // Return on the focused button opens the list
     QLabel *note = makeLabel(imminentBox, QStringLiteral("lblRigo07"),
                              QStringLiteral("N.B. Il pulsante OK si attiva solo quando sono presenti "
                                             "scadenze imminenti."),

@@ -1,6 +1,7 @@
 // Entry boxes built with WindowKit: digits-only boxes hold whichever way text gets in, pick-only
 // drop-downs work from the keyboard without taking any typing, and a program's long text shows
-// its start.
+// its start. Buttons are pressed by Return only while they have the focus, and a fixed window
+// asks the window manager for a title bar without buttons.
 #include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 
@@ -8,11 +9,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
+#include <xcb/xcb.h>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -47,6 +53,32 @@ void putIn(QLineEdit *edit, Way way, const QString &text)
         break;
     }
     }
+}
+
+// The window types a shown window carries on the X server, by name.
+QStringList windowTypesOf(QWidget *window)
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    auto atom = [connection](const char *name) {
+        const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t value = reply->atom;
+        std::free(reply);
+        return value;
+    };
+    const auto cookie = xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom("_NET_WM_WINDOW_TYPE"),
+                                         XCB_ATOM_ATOM, 0, 16);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    QStringList names;
+    const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+        const auto nameCookie = xcb_get_atom_name(connection, types[i]);
+        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(connection, nameCookie, nullptr);
+        names.append(QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name)));
+        std::free(name);
+    }
+    std::free(reply);
+    return names;
 }
 
 const char *nameOf(Way way)
@@ -311,6 +343,49 @@ private slots:
         QVERIFY(frame->isVisible());
         delete panel;  // a frame touched after it has gone stops the sanitizer run here
         QVERIFY(!frame);
+    }
+
+    // In a dialog, Return in an edit box presses no button; Return on a button that has the
+    // focus presses that one.
+    void returnPressesOnlyTheFocusedButton()
+    {
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        QStringList pressed;
+        for (const QString name : {QStringLiteral("btnPrimo"), QStringLiteral("btnSecondo")}) {
+            QPushButton *button = WindowKit::makeTextButton(&dialog, name, name, QRect(10, 40, 80, 30));
+            connect(button, &QPushButton::clicked, [&pressed, name] { pressed.append(name); });
+        }
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(pressed, QStringList());
+        QVERIFY(dialog.isVisible());
+
+        auto *second = dialog.findChild<QPushButton *>(QStringLiteral("btnSecondo"));
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(pressed, QStringList({"btnSecondo"}));
+    }
+
+    // A fixed window is typed for a title bar without minimise and maximise (a window manager that
+    // reads only the type then offers neither); a main window keeps its type. Runs on X11.
+    void fixedWindowsAskForNoTitleBarButtons()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the window types are an X11 matter");
+        QWidget fixed;
+        WindowKit::setupFixedWindow(&fixed, QStringLiteral(" Prova"), QSize(300, 200));
+        QWidget main;
+        WindowKit::setupMainWindow(&main, QStringLiteral(" Principale"));
+        fixed.show();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixed));
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(windowTypesOf(&fixed), QStringList({"_NET_WM_WINDOW_TYPE_TOOLBAR"}));
+        QVERIFY(!windowTypesOf(&main).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR")));
     }
 
     void aProgramsLongTextShowsItsStart()

@@ -163,13 +163,32 @@ private slots:
         QCOMPARE(titles, QList<QString>(2, QStringLiteral("Selezionare il file da allegare:")));
     }
 
+    // Return in a description presses no button: no file dialog opens and no path changes.
+    void returnInADescriptionPressesNothing()
+    {
+        int dialogs = 0;
+        ModalHook hook([&dialogs](QDialog *) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        });
+        auto window = opened();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (QLineEdit *description : {window->txtDesc01, window->txtDesc02, window->txtDesc03}) {
+            description->setFocus();
+            QTest::keyClick(description, Qt::Key_Return);
+        }
+        QCOMPARE(dialogs, 0);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->txtFile01->text(), kOnScreen[0].file);
+    }
+
     // The path reaches the desktop as one target: no quotes added, nothing a shell would read.
     void openHandsThePathOverWhole()
     {
         const QString path = QStringLiteral("/home/studio/Preventivo \"finale\" $HOME & co.pdf");
         frmClienti->setAttachments({{{QString(), QString()}, {QString(), QString()}, {path, QString()}}});
         QStringList handedOver;
-        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); });
+        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); return true; });
         auto window = opened();
         QTest::mouseClick(window->btnApri03, Qt::LeftButton);
         Opener::setHandler({});

@@ -25,7 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QToolButton>
@@ -107,7 +107,7 @@ private slots:
     {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         m_opened.clear();
-        Opener::setHandler([this](const QString &target) { m_opened.append(target); });
+        Opener::setHandler([this](const QString &target) { m_opened.append(target); return true; });
         createEditorWindows();
         showEditor(w());
     }
@@ -559,7 +559,7 @@ private slots:
         const QString printed = m_folder->file(QStringLiteral("stampa.pdf"));
         int previews = 0;
         Modal::setHook([&](QDialog *window) {
-            previews += qobject_cast<QPrintPreviewDialog *>(window) ? 1 : 0;
+            previews += window->findChild<QPrintPreviewWidget *>() ? 1 : 0;
             return printToPdf(window, printed);
         });
         w()->txtZona->setText(QStringLiteral(" Isole "));
@@ -737,6 +737,27 @@ private slots:
         QCOMPARE(status->text(), QStringLiteral("Controlla il numero di partita IVA."));
         QTest::mouseMove(w()->imgDecoro);
         QCOMPARE(status->text(), QString());
+
+        // The margin around the centred panel of a window larger than the panel empties it too.
+        w()->setWindowState(Qt::WindowNoState);
+        w()->resize(w()->panContainer->size() + QSize(200, 200));
+        QTest::mouseMove(w()->btnPartitaIva);
+        QCOMPARE(status->text(), QStringLiteral("Controlla il numero di partita IVA."));
+        QTest::mouseMove(w(), QPoint(5, 5));
+        QCOMPARE(status->text(), QString());
+    }
+
+    // A usual occupation, typed, shows whole in its box: nothing scrolls out at the left.
+    void occupationBoxFitsAUsualOccupation()
+    {
+        QLineEdit *edit = w()->txtOccupazione;
+        edit->setFocus();
+        auto cursorX = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+        const int start = cursorX();
+        const QString occupation = QStringLiteral("Commercialista");
+        QTest::keyClicks(edit, occupation);
+        edit->grab();  // a line edit scrolls its text when it paints
+        QCOMPARE(cursorX() - edit->fontMetrics().horizontalAdvance(occupation), start);
     }
 
     void closingGoesBackToTheHomeMenu()

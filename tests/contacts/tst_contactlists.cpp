@@ -443,7 +443,7 @@ private slots:
                        {{F::Cliente, "Bianchi Anna"}, {F::Questioni, "Saldo"}}});
         const QByteArray before = readFileBytes(contactFile());
         QStringList handedOver;
-        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); });
+        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); return true; });
         auto window = opened<TfrmExpClienti>();
         QVERIFY(!window->grid()->setData(window->grid()->index(1, 1), QStringLiteral("x"), Qt::EditRole));
         QVERIFY(window->grid()->setData(window->grid()->index(1, 25), QStringLiteral("Richiamare"), Qt::EditRole));

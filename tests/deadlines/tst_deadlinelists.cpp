@@ -304,7 +304,7 @@ private slots:
                       {QStringLiteral("Bollo & tassa"), QStringLiteral("02/03/2026")}});
         const QByteArray archiveBefore = readFileBytes(archive());
         QStringList handedOver;
-        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); });
+        Opener::setHandler([&handedOver](const QString &target) { handedOver.append(target); return true; });
         auto window = opened<TfrmExpTermario>();
         QVERIFY(!window->grid()->setData(window->grid()->index(1, 4), QStringLiteral("x"), Qt::EditRole));
         QVERIFY(window->grid()->setData(window->grid()->index(1, 6), QStringLiteral("99,00"), Qt::EditRole));
@@ -470,6 +470,21 @@ private slots:
         QTest::mouseMove(frmTermario->txtGiorno);  // an entry box has no hint of its own
         QCOMPARE(status->text(), nuovo);
         QTest::mouseMove(frmTermario->imgDecoro);
+        QCOMPARE(status->text(), QString());
+
+        // Every background surface empties it: the empty part of a section box, and the margin
+        // around the centred panel of a window larger than the panel.
+        const QString salva = QStringLiteral("Salva la scheda corrente in archivio.");
+        QTest::mouseMove(frmTermario->cmdSalva);
+        QCOMPARE(status->text(), salva);
+        auto *notice = frmTermario->findChild<QGroupBox *>(QStringLiteral("shpAvviso"));
+        QTest::mouseMove(notice, QPoint(notice->width() - 6, notice->height() - 6));
+        QCOMPARE(status->text(), QString());
+        frmTermario->setWindowState(Qt::WindowNoState);
+        frmTermario->resize(frmTermario->panContainer->size() + QSize(200, 200));
+        QTest::mouseMove(frmTermario->cmdSalva);
+        QCOMPARE(status->text(), salva);
+        QTest::mouseMove(frmTermario, QPoint(5, 5));
         QCOMPARE(status->text(), QString());
     }
 

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <csignal>
 
@@ -143,21 +143,24 @@ QList<PdfWord> pdfWords(const QString &pdf)
     return words;
 }
 
-// Prints `card` to the PDF file `path`, through the print dialog or the preview's print button.
+// Prints `card` to the PDF file `path`, through the print dialog or the preview's print tool,
+// which opens the same dialog.
 enum class PrintRoute { Dialog, Preview };
 
 void printToFile(PrintRoute route, const Scheda &card, const QString &path)
 {
     QWidget owner;
     const ModalHook aimAtFile([&](QDialog *window) {
-        auto *preview = window->findChild<QPrintPreviewWidget *>();
-        QPrinter *printer = route == PrintRoute::Dialog ? qobject_cast<QPrintDialog *>(window)->printer()
-                                                        : qobject_cast<QPrintPreviewDialog *>(window)->printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        if (preview)
-            preview->print();
-        return int(QDialog::Accepted);
+        if (auto *dialog = qobject_cast<QPrintDialog *>(window)) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(path);
+            return int(QDialog::Accepted);
+        }
+        for (QAction *tool : window->findChild<QToolBar *>()->actions()) {
+            if (tool->text() == QStringLiteral("Stampa"))
+                tool->trigger();
+        }
+        return int(QDialog::Rejected);
     });
     if (route == PrintRoute::Dialog)
         printScheda(&owner, card);
@@ -393,7 +396,9 @@ private slots:
         }
     }
 
-    void previewShowsTheCardAtFullSizeAndPrintsTheSamePage()
+    // The preview shows the card at 100 % on its one page with its tools and no others; its
+    // print tool prints the same page through the print dialog, its close tool closes it.
+    void previewShowsTheCardWithItsToolsAndPrintsTheSamePage()
     {
         QTemporaryDir dir;
         const QString painted = dir.filePath(QStringLiteral("diretta.pdf"));
@@ -402,27 +407,51 @@ private slots:
         paintToPdf(painted, card);
 
         QWidget owner;
-        int shown = 0;
+        int shown = 0, printDialogs = 0, pages = 0;
         double zoom = 0;
-        int pages = 0;
-        const ModalHook printFromPreview([&](QDialog *window) {
+        QStringList tools;
+        bool fullScreen = false, thumbnails = false, closed = false;
+        const ModalHook hook([&](QDialog *window) {
+            if (auto *print = qobject_cast<QPrintDialog *>(window)) {
+                ++printDialogs;
+                print->printer()->setOutputFormat(QPrinter::PdfFormat);
+                print->printer()->setOutputFileName(fromPreview);
+                return int(QDialog::Accepted);
+            }
             ++shown;
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(window);
-            auto *preview = window->findChild<QPrintPreviewWidget *>();
-            if (!dialog || !preview || window->parentWidget() != &owner)
+            auto *page = window->findChild<QPrintPreviewWidget *>(QStringLiteral("anteprimaPagina"));
+            auto *bar = window->findChild<QToolBar *>();
+            if (!page || !bar || window->parentWidget() != &owner)
                 return int(QDialog::Rejected);
-            zoom = preview->zoomFactor();
-            pages = preview->pageCount();
-            // What the preview's print button does, aimed at a PDF file.
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(fromPreview);
-            preview->print();
-            return int(QDialog::Accepted);
+            zoom = page->zoomFactor();
+            pages = page->pageCount();
+            QHash<QString, QAction *> byText;
+            for (QAction *action : bar->actions()) {
+                if (!action->text().isEmpty()) {
+                    tools.append(action->text());
+                    byText.insert(action->text(), action);
+                }
+            }
+            byText.value(QStringLiteral("Schermo intero"))->trigger();
+            fullScreen = window->isFullScreen();
+            byText.value(QStringLiteral("Miniature"))->trigger();
+            thumbnails = window->findChild<QPrintPreviewWidget *>(QStringLiteral("anteprimaMiniature"))->isVisible();
+            byText.value(QStringLiteral("Stampa"))->trigger();
+            byText.value(QStringLiteral("Chiudi"))->trigger();
+            closed = !window->isVisible();
+            return window->result();
         });
         previewScheda(&owner, card);
         QCOMPARE(shown, 1);
         QCOMPARE(zoom, 1.0);
         QCOMPARE(pages, 1);
+        QCOMPARE(tools, QStringList({"Stampa", "Zoom indietro", "Zoom avanti", "Schermo intero", "Miniature",
+                                     "Prima pagina", "Pagina precedente", "Pagina successiva", "Ultima pagina",
+                                     "Chiudi"}));
+        QVERIFY(fullScreen);
+        QVERIFY(thumbnails);
+        QVERIFY(closed);
+        QCOMPARE(printDialogs, 1);
         const QString previewText = pdfLayoutText(fromPreview);
         QVERIFY(!previewText.isEmpty());
         QCOMPARE(textLines(previewText), textLines(pdfLayoutText(painted)));

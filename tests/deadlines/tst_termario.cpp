@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QToolButton>
@@ -708,7 +708,7 @@ private slots:
     {
         int previews = 0;
         ModalHook hook([&](QDialog *window) {
-            previews += qobject_cast<QPrintPreviewDialog *>(window) ? 1 : 0;
+            previews += window->findChild<QPrintPreviewWidget *>() ? 1 : 0;
             return int(QDialog::Rejected);
         });
         click(w()->cmdImporta);

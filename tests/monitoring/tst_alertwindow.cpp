@@ -291,7 +291,7 @@ private slots:
         QFETCH(int, headers);
         writeArchive(QStringLiteral("2026"), {{QStringLiteral("01/12/2026"), "09:30", "1"}});
         QStringList opened;
-        Opener::setHandler([&opened](const QString &target) { opened.append(target); });
+        Opener::setHandler([&opened](const QString &target) { opened.append(target); return true; });
         std::unique_ptr<GridWindow> list;
         if (imminent)
             list = std::make_unique<TfrmExpImminenti>(frmScadenze);

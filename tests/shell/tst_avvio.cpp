@@ -185,7 +185,7 @@ private slots:
     void publisherStripOpensTheWebPage()
     {
         QStringList opened;
-        Opener::setHandler([&](const QString &target) { opened << target; });
+        Opener::setHandler([&](const QString &target) { opened << target; return true; });
         click("icoSito");
         QCOMPARE(opened, QStringList{QStringLiteral("https://www.studioaurora-software.it")});
         QVERIFY(frmAvvio->isVisible());

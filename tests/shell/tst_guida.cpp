@@ -72,7 +72,7 @@ private slots:
     void init()
     {
         m_opened.clear();
-        Opener::setHandler([this](const QString &target) { m_opened.append(target); });
+        Opener::setHandler([this](const QString &target) { m_opened.append(target); return true; });
     }
 
     void cleanup()

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -181,17 +182,76 @@ private slots:
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));  // away: no click
     }
 
-    // A focus frame is a border of its own colour around the box, clear inside.
-    void focusFrameIsABorderInItsColour()
+    // A focus frame takes its colours from the style file: in the login, change-password,
+    // contact and search windows a yellow rectangle whose border fades from yellow at the top to
+    // white at the bottom; in the deadline editor a teal border.
+    void focusFramesTakeTheirColoursFromTheStyleFile_data()
     {
-        QWidget parent;
-        auto *edit = new QLineEdit(&parent);
-        edit->setGeometry(20, 20, 100, 24);
-        QFrame *frame = WindowKit::addFocusFrame(edit, QStringLiteral("effProva"), Qt::red);
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QColor>("top");
+        QTest::addColumn<QColor>("bottom");
+        const QColor yellow(0xFF, 0xFF, 0x00);
+        const QColor white(0xFF, 0xFF, 0xFF);
+        const QColor teal(0x1F, 0x8A, 0x8A);
+        QTest::newRow("login") << "TfrmPassword" << "txtPassword" << yellow << white;
+        QTest::newRow("change password") << "TfrmCambiaPassword" << "txtConferma" << yellow << white;
+        QTest::newRow("contact editor") << "TfrmClienti" << "txtOccupazione" << yellow << white;
+        QTest::newRow("contact search") << "TfrmTrovaClienti" << "txtNote" << yellow << white;
+        QTest::newRow("deadline search") << "TfrmTrovaTermario" << "txtData" << yellow << white;
+        QTest::newRow("deadline editor") << "TfrmTermario" << "txtCosto" << teal << teal;
+    }
+    void focusFramesTakeTheirColoursFromTheStyleFile()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QColor, top);
+        QFETCH(QColor, bottom);
+        QWidget *shown = windowOfClass(window);
+        QVERIFY(shown);
+        auto *edit = shown->findChild<QWidget *>(box);
+        QVERIFY(edit);
+        lookOf(shown);
+        edit->setFocus();
+        auto *frame = shown->findChild<QFrame *>(QStringLiteral("eff") + box.mid(3));
+        QVERIFY(frame && frame->isVisible());
         const QImage look = frame->grab().toImage();
-        QCOMPARE(look.pixelColor(0, 0), QColor(Qt::red));
-        QCOMPARE(look.pixelColor(1, look.height() / 2), QColor(Qt::red));
-        QVERIFY(look.pixelColor(look.width() / 2, look.height() / 2) != QColor(Qt::red));
+        const int middle = look.width() / 2;
+        QVERIFY2(near(look.pixelColor(middle, 0), top), qPrintable(look.pixelColor(middle, 0).name()));
+        const QColor atBottom = look.pixelColor(middle, look.height() - 1);
+        QVERIFY2(near(atBottom, bottom), qPrintable(atBottom.name()));
+        // The yellow rectangle is filled: yellow shows between the border and the box.
+        if (top == QColor(Qt::yellow))
+            QCOMPARE(look.pixelColor(middle, 2), top);
+    }
+
+    // The double-click line of every list window is crimson, the count of a search's results dark
+    // cyan.
+    void listLinesInTheirColours_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        const QColor crimson(0xDC, 0x14, 0x3C);
+        const QColor darkCyan(0x00, 0x8B, 0x8B);
+        QTest::newRow("state list") << "TfrmConfermati" << "lblRigo03" << crimson;
+        QTest::newRow("re-contact list") << "TfrmRicontatta" << "lblRigo03" << crimson;
+        QTest::newRow("contact search") << "TfrmTrovaClienti" << "lblRigo03" << crimson;
+        QTest::newRow("deadline search count") << "TfrmTrovaTermario" << "lblTrovate" << darkCyan;
+        QTest::newRow("contact search count") << "TfrmTrovaClienti" << "lblTrovate" << darkCyan;
+    }
+    void listLinesInTheirColours()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QColor, colour);
+        QWidget *shown = windowOfClass(window);
+        QVERIFY(shown);
+        auto *line = shown->findChild<QLabel *>(label);
+        QVERIFY(line);
+        lookOf(shown);
+        line->parentWidget()->show();  // a search's results panel shows after a search
+        QVERIFY(hasPixel(line->grab().toImage(), colour));
     }
 
     // A picture button draws its resource as Qt's own icon of the file would, and every button

@@ -5,6 +5,7 @@
 #include "shell/OpenURL.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -43,9 +44,28 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, expected);
         QStringList received;
-        Opener::setHandler([&received](const QString &t) { received.append(t); });
+        Opener::setHandler([&received](const QString &t) { received.append(t); return true; });
         TMisc::Open(target);
         QCOMPARE(received, QStringList{expected});
+    }
+
+    // A file that no program of the desktop opens is said in a plain notice naming it; a web
+    // address or a mail link that fails passes without a word, and a file handed over is not said.
+    void aFileNoProgramOpensIsSaid()
+    {
+        const TempDataFolder folder;
+        MessageRecorder messages;
+        Opener::setHandler([](const QString &) { return false; });
+        Opener::open(QStringLiteral("Contatto.pdf"));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MsgKind::Notice);
+        QVERIFY2(messages.lastText().contains(QDir::toNativeSeparators(folder.file(QStringLiteral("Contatto.pdf")))),
+                 qPrintable(messages.lastText()));
+        Opener::open(QStringLiteral("https://www.example.it"));
+        Opener::open(QStringLiteral("mailto:info@example.it"));
+        Opener::setHandler([](const QString &) { return true; });
+        Opener::open(QStringLiteral("Contatto.pdf"));
+        QCOMPARE(messages.messages.size(), 1);
     }
 
     // The desktop gets one URL whose text holds nothing a command line could split or expand,

@@ -1,5 +1,6 @@
 // The window set: the 28 windows in their creation order, one global instance of each class,
-// what is visible at start, and the instances cleared when the set is destroyed.
+// what is visible at start, the secondary windows that Escape does not close, and the instances
+// cleared when the set is destroyed.
 #include "support/TestSupport.h"
 
 #include "contacts/AllegaCartella.h"
@@ -33,6 +34,7 @@
 #include "validators/PartitaIVA.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QSet>
 #include <QtTest>
@@ -164,6 +166,28 @@ private slots:
         QWidget *window = globalInstances().value(className);
         window->show();
         QVERIFY(window->isMaximized());
+    }
+
+    // Escape, with which a dialog closes itself, leaves every secondary window open, the
+    // maximised cost-summary result included: they close only through their own buttons.
+    void escapeClosesNoSecondaryWindow()
+    {
+        TempDataFolder folder;
+        MessageRecorder messages;
+        createWindows();
+        QStringList closed;
+        for (const QString &className : kCreationOrder) {
+            auto *dialog = qobject_cast<QDialog *>(globalInstances().value(className));
+            if (!dialog)
+                continue;
+            dialog->show();
+            QVERIFY2(QTest::qWaitForWindowActive(dialog), qPrintable(className));
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+            if (!dialog->isVisible())
+                closed.append(className);
+            dialog->hide();
+        }
+        QCOMPARE(closed, QStringList());
     }
 
     // The set can be made again, as every window test does.
