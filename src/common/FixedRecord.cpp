@@ -27,6 +27,11 @@ QString load(const char *record, int offset, int capacity)
     return Cp1252::decode(begin, end - begin);
 }
 
+QByteArrayView stored(const char *record, int offset, int capacity)
+{
+    return {record + offset + 1, std::min(int(static_cast<unsigned char>(record[offset])), capacity)};
+}
+
 QString flagText(bool yes) { return yes ? QStringLiteral("Sì") : QStringLiteral("No"); }
 
 Flag readFlag(const QString &storedText)

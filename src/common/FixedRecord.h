@@ -4,6 +4,7 @@
 // A field of capacity C is one length byte L followed by C bytes, the first L of them the text in
 // Windows-1252. Storing trims the text and cuts it to C; the bytes after the kept text are left
 // as the record buffer held them. Reading takes min(L, C) bytes and trims the result.
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -12,6 +13,9 @@ namespace FixedField {
 
 void store(char *record, int offset, int capacity, const QString &value);
 QString load(const char *record, int offset, int capacity);
+
+// The field's stored text as bytes, untrimmed: the min(L, C) bytes after the length byte.
+QByteArrayView stored(const char *record, int offset, int capacity);
 
 // The yes/no flag field: capacity 2, "Sì" or "No".
 enum class Flag { Yes, No, Neither };
@@ -59,6 +63,12 @@ public:
     {
         const FieldSpec &f = Layout[std::size_t(field)];
         return FixedField::load(bytes, f.offset, f.capacity);
+    }
+    // The field's bytes as stored, untrimmed (FixedField::stored).
+    static QByteArrayView stored(const char *bytes, FieldEnum field)
+    {
+        const FieldSpec &f = Layout[std::size_t(field)];
+        return FixedField::stored(bytes, f.offset, f.capacity);
     }
     void set(FieldEnum field, const QString &value) { set(m_bytes.data(), field, value); }
     static void set(char *bytes, FieldEnum field, const QString &value)

@@ -16,7 +16,7 @@ CostSummary::CostSummary(const QString &contactFilter, const QString &reasonFilt
 void CostSummary::add(const char *record)
 {
     const bool passes = m_filters.accepts([record](int filter) {
-        return TScadenza::get(record, filter == 0 ? ScadenzaField::Pagatore : ScadenzaField::Dettagli);
+        return TScadenza::stored(record, filter == 0 ? ScadenzaField::Pagatore : ScadenzaField::Dettagli);
     });
     if (!passes)
         return;
