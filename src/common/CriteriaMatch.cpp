@@ -15,11 +15,7 @@ CriteriaMatch::CriteriaMatch(const QStringList &typed)
         const QString &criterion = typed.at(i);
         if (Text::Trim(criterion).isEmpty())
             continue;
-        // A character the code page cannot hold is stored as '?': the criterion must not find
-        // the '?' it would be encoded to.
-        const QString lowered = Text::LowerAZ(criterion);
-        const QByteArray bytes = Cp1252::encode(lowered);
-        m_inUse.append({int(i), bytes, Cp1252::decode(bytes) == lowered});
+        m_inUse.append({int(i), Cp1252::encodeExactly(Text::LowerAZ(criterion))});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 class CriteriaMatch {
 public:
@@ -25,7 +26,7 @@ public:
     bool accepts(StoredField storedField) const
     {
         for (const Criterion &criterion : m_inUse) {
-            if (!criterion.encodable || !occurs(criterion.lowered, storedField(criterion.index)))
+            if (!criterion.lowered || !occurs(*criterion.lowered, storedField(criterion.index)))
                 return false;
         }
         return true;
@@ -33,9 +34,10 @@ public:
 
 private:
     struct Criterion {
-        int index;           // its place among the criteria as typed
-        QByteArray lowered;  // its Windows-1252 bytes, A-Z lowered
-        bool encodable;      // false when it holds a character no stored field can hold
+        int index;  // its place among the criteria as typed
+        // Its Windows-1252 bytes, A-Z lowered; nothing when it holds a character that no stored
+        // field can hold.
+        std::optional<QByteArray> lowered;
     };
 
     // True when `lowered` (not empty) occurs in `field` with the field's A-Z lowered.
