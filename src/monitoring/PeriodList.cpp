@@ -80,7 +80,7 @@ void PeriodListWindow::fillGrid()
     QByteArray listed;  // the listed records' bytes: a cell is decoded when it is shown
     // Room for the whole year at once, so that a long list is never copied as it grows; the
     // pages a short list leaves untouched cost no memory.
-    listed.reserve(QFileInfo(archive).size());
+    reserveForRecords(listed, QFileInfo(archive).size());
     qint64 read = 0;
     bool failed = false;
     try {
