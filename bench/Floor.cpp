@@ -1,8 +1,13 @@
 #include "Floor.h"
 
+#include "common/RecordScan.h"
+
+#include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
@@ -14,35 +19,21 @@ namespace Floor {
 
 namespace {
 
-enum class Sync { No, Data };
-
-qint64 writeTemporary(qint64 bytes, Sync sync)
-{
-    static std::vector<char> buffer;
-    if (buffer.size() < std::size_t(bytes))
-        buffer.resize(std::size_t(bytes), 'x');
-    QTemporaryFile file;
-    if (!file.open() || file.write(buffer.data(), bytes) != bytes || !file.flush())
-        throw std::runtime_error("cannot write a temporary file");
-    if (sync == Sync::Data && ::fdatasync(file.handle()) != 0)
-        throw std::runtime_error("cannot sync a temporary file");
-    file.close();
-    return bytes;
-}
+char16_t lowerAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
 }  // namespace
 
-qint64 readFloor(const QString &path, std::vector<char> &buffer)
+qint64 readFloor(const QString &path, std::vector<char> &block)
 {
+    if (block.size() < std::size_t(kReadBlockBytes))
+        block.resize(std::size_t(kReadBlockBytes));  // zero-filled: every page touched once, here
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw std::runtime_error("cannot open " + path.toStdString());
     const qint64 size = file.size();
-    if (buffer.size() < std::size_t(size))
-        buffer.resize(std::size_t(size));
     qint64 done = 0;
     while (done < size) {
-        const qint64 got = file.read(buffer.data() + done, size - done);
+        const qint64 got = file.read(block.data(), std::min(kReadBlockBytes, size - done));
         if (got <= 0)
             throw std::runtime_error("cannot read " + path.toStdString());
         done += got;
@@ -56,9 +47,51 @@ qint64 sortFloor(QStringList lines)
     return lines.isEmpty() ? 0 : lines.size() + lines.first().size();
 }
 
-qint64 writeFloor(qint64 bytes) { return writeTemporary(bytes, Sync::No); }
+QStringList inFileOrder(const QStringList &lines, const QString &path, int recordSize, const LineOf &lineOf)
+{
+    QHash<QString, int> untaken;
+    for (const QString &line : lines)
+        ++untaken[line];
+    QStringList ordered;
+    ordered.reserve(lines.size());
+    scanRecords(path, recordSize, [&](const char *record, qint64) {
+        QString line = lineOf(record);
+        const auto copies = untaken.find(line);
+        if (copies != untaken.end() && *copies > 0) {
+            --*copies;
+            ordered.append(std::move(line));
+        }
+        return ordered.size() < lines.size();
+    });
+    if (ordered.size() != lines.size())
+        throw std::runtime_error("a line of the window comes from no record of its file");
+    return ordered;
+}
 
-qint64 syncedWriteFloor(qint64 bytes) { return writeTemporary(bytes, Sync::Data); }
+qint64 scanFloor(const QStringList &lines, const QString &text)
+{
+    QString wanted = text;
+    for (QChar &c : wanted)
+        c = QChar(lowerAZ(c.unicode()));
+    qint64 holding = 0;
+    for (const QString &line : lines) {
+        const auto at = std::search(line.cbegin(), line.cend(), wanted.cbegin(), wanted.cend(),
+                                    [](QChar a, QChar b) { return lowerAZ(a.unicode()) == b.unicode(); });
+        holding += at != line.cend();
+    }
+    return holding;
+}
+
+qint64 syncedWriteFloor(const QByteArray &bytes, const QString &folder)
+{
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("floor-XXXXXX")));
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error("cannot write a temporary file");
+    if (::fdatasync(file.handle()) != 0)
+        throw std::runtime_error("cannot sync a temporary file");
+    file.close();
+    return bytes.size();
+}
 
 double bestSeconds(const std::function<void()> &prepare, const std::function<void()> &work)
 {
@@ -85,12 +118,12 @@ qint64 Archive::bytes() const { return QFileInfo(m_path).size(); }
 
 double Archive::readSeconds()
 {
-    return bestSeconds([this] { return readFloor(m_path, m_buffer); });
+    return bestSeconds([this] { return readFloor(m_path, m_block); });
 }
 
-double Archive::readAndSortSeconds(const QStringList &lines)
+double Archive::readAndSortSeconds(const QStringList &fileOrderLines)
 {
-    return readSeconds() + bestSeconds([&lines] { return sortFloor(lines); });
+    return readSeconds() + bestSeconds([&fileOrderLines] { return sortFloor(fileOrderLines); });
 }
 
 void printRatio(const QString &name, double seconds, double floorSeconds)
@@ -101,27 +134,33 @@ void printRatio(const QString &name, double seconds, double floorSeconds)
     std::fflush(stdout);
 }
 
-void printWriteRatios(const QString &name, double seconds, qint64 bytes, double otherFloorSeconds)
+void printWriteRatio(const QString &name, double seconds, const QString &path)
 {
-    const double plain = bestSeconds([bytes] { return writeFloor(bytes); });
-    const double synced = bestSeconds([bytes] { return syncedWriteFloor(bytes); });
-    if (otherFloorSeconds > 0)
-        std::printf("%s to the writing alone: %.2f\n", qPrintable(name), seconds / plain);
-    printRatio(name, seconds, otherFloorSeconds + plain);
-    printRatio(name + QStringLiteral("_synced"), seconds, otherFloorSeconds + synced);
+    QFile written(path);
+    if (!written.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read back " + path.toStdString());
+    const QByteArray bytes = written.readAll();
+    const QString folder = QFileInfo(path).absolutePath();
+    printRatio(name, seconds, bestSeconds([&] { return syncedWriteFloor(bytes, folder); }));
 }
 
-int runWithCount(const QStringList &arguments, int fallback, const char *usage,
+int runWithCount(const QStringList &arguments, const QString &countName, int fallback,
                  const std::function<void(int count)> &work)
 {
+    QCommandLineParser parser;
+    parser.addOption({countName, QStringLiteral("How many %1 (%2 unless given).").arg(countName).arg(fallback),
+                      QStringLiteral("N")});
+    const bool parsed = parser.parse(arguments);
+    const QStringList positional = parser.positionalArguments();
+    const bool optionGiven = parser.isSet(countName);
     int count = fallback;
-    if (arguments.size() > 1) {
-        bool ok = false;
-        count = arguments.at(1).toInt(&ok);
-        if (!ok || count <= 0) {
-            std::fprintf(stderr, "usage: %s\n", usage);
-            return 2;
-        }
+    bool ok = parsed && positional.size() <= (optionGiven ? 0 : 1);
+    if (ok && (optionGiven || !positional.isEmpty()))
+        count = (optionGiven ? parser.value(countName) : positional.first()).toInt(&ok);
+    if (!ok || count <= 0) {
+        std::fprintf(stderr, "usage: %s [--%s N | N]\n", qPrintable(QFileInfo(arguments.value(0)).fileName()),
+                     qPrintable(countName));
+        return 2;
     }
     try {
         work(count);

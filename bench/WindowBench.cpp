@@ -33,12 +33,12 @@ qint64 statusKiB(const QByteArray &key)
 
 }  // namespace
 
-int runMain(int argc, char **argv, const char *usage, const std::function<void(int records)> &work)
+int runMain(int argc, char **argv, const std::function<void(int records)> &work)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return Floor::runWithCount(app.arguments(), 100000, usage, work);
+    return Floor::runWithCount(app.arguments(), QStringLiteral("records"), 100000, work);
 }
 
 ScriptedMessages::ScriptedMessages()
@@ -86,19 +86,20 @@ void MemoryProbe::print(const QString &name, qint64 fileBytes) const
                 m_peakReset ? "" : " unknown, growth after filling shown");
     std::printf("%s memory %.1f file %.1f\n", text.constData(), double(peak - m_before) / 1024.0,
                 double(fileBytes) / kMiB);
+    std::printf("%s_memory ratio %.2f\n", text.constData(), double(peak - m_before) * 1024.0 / double(fileBytes));
     std::fflush(stdout);
 }
 
-void measureExportWrite(GridWindow &window, const QString &fileName, Floor::Archive &archive,
-                        const ScriptedMessages &messages)
+void measureExportWrite(GridWindow &window, const QString &fileName, const ScriptedMessages &messages)
 {
     const double seconds = Floor::bestSeconds([] {}, [&window] { window.cmdEsportaClick(); });
     messages.check();
-    const qint64 written = QFileInfo(DataFolder::path() + fileName).size();
+    const QString path = DataFolder::path() + fileName;
+    const qint64 written = QFileInfo(path).size();
     if (written == 0)
         throw std::runtime_error("the export left no spreadsheet file");
     std::printf("export_file: %.1f MB written\n", double(written) / kMiB);
-    Floor::printWriteRatios(QStringLiteral("export_file_write"), seconds, written, archive.readSeconds());
+    Floor::printWriteRatio(QStringLiteral("export_file_write"), seconds, path);
 }
 
 }  // namespace WindowBench

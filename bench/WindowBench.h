@@ -14,9 +14,9 @@ class QWidget;
 namespace WindowBench {
 
 // The main block of a window benchmark: an application on the offscreen platform unless
-// QT_QPA_PLATFORM names one, then Floor::runWithCount with 100,000 records unless the first
-// argument gives the number.
-int runMain(int argc, char **argv, const char *usage, const std::function<void(int records)> &work);
+// QT_QPA_PLATFORM names one, then Floor::runWithCount with 100,000 records unless "--records N"
+// (or N alone) gives the number.
+int runMain(int argc, char **argv, const std::function<void(int records)> &work);
 
 // Answers the export's two questions (export now: Yes; open the file: No) and records any other
 // message, such as the notice of an archive that could not be read: figures taken past it
@@ -56,7 +56,8 @@ double bestShowSeconds(QWidget *owner, std::unique_ptr<Window> &window)
 class MemoryProbe {
 public:
     MemoryProbe();
-    // Prints "<name> memory <MB> file <MB>".
+    // Prints "<name> memory <MB> file <MB>" and the growth against the file's size as
+    // "<name>_memory ratio <value>".
     void print(const QString &name, qint64 fileBytes) const;
 
 private:
@@ -75,10 +76,8 @@ void measureMemory(const QString &name, QWidget *owner, qint64 fileBytes)
 }
 
 // Writing the export of a filled grid window, the file `fileName` in the data folder, as
-// "export_file_write" (Floor::printWriteRatios), against reading the archive and writing as many
-// bytes.
-void measureExportWrite(GridWindow &window, const QString &fileName, Floor::Archive &archive,
-                        const ScriptedMessages &messages);
+// "export_file_write", against writing its bytes synced once: the export reads no file.
+void measureExportWrite(GridWindow &window, const QString &fileName, const ScriptedMessages &messages);
 
 // An export window on `archive`: filling its grid, fresh each run as each opening makes one,
 // against reading the archive ("export_grid_fill"); writing its export; the memory of the filled
@@ -92,7 +91,7 @@ void measureExport(QWidget *owner, Floor::Archive &archive, const QString &fileN
         const double fill = bestShowSeconds(owner, window);
         messages.check();
         Floor::printRatio(QStringLiteral("export_grid_fill"), fill, archive.readSeconds());
-        measureExportWrite(*window, fileName, archive, messages);
+        measureExportWrite(*window, fileName, messages);
     }
     measureMemory<Window>(QStringLiteral("export_grid"), owner, archive.bytes());
 }

@@ -1,6 +1,6 @@
 // Reads and decodes a 100,000-record yearly archive, and the same number of contacts, and
-// compares the time with the floor of the same run: reading the same file into a reused buffer.
-// Usage: bench [records]. The sample files are generated into a temporary folder.
+// compares the time with the floor of the same run: reading the same file in blocks into a reused
+// buffer. Usage: bench [--records N]. The sample files are generated into a temporary folder.
 #include "Floor.h"
 #include "SampleData.h"
 
@@ -49,7 +49,7 @@ void measure(const QString &name, const QString &path)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return Floor::runWithCount(app.arguments(), 100000, "bench [records]", [](int records) {
+    return Floor::runWithCount(app.arguments(), QStringLiteral("records"), 100000, [](int records) {
         const SampleData::Folder dir;
         const QString yearPath = dir.filePath(QStringLiteral("2024.ter"));
         SampleData::writeYear(yearPath, 2024, records, 2024);

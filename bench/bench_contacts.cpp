@@ -1,10 +1,10 @@
 // The contact register's list and grid windows on a large contact file: the search with no
 // criterion and with two, the re-contact list, the double-click hand-back, filling the export
 // grid and writing the export file. Each is measured against the floor of the same run: reading
-// the same file into a reused buffer, plus sorting as many lines where the window sorts, plus
-// writing as many bytes where it writes. Also prints the memory a filled list and a filled grid
-// take, against the file's size.
-// Usage: bench_contacts [records]. Runs on the offscreen platform unless QT_QPA_PLATFORM names one.
+// the same file in blocks into a reused buffer, plus sorting the window's lines from file order
+// where the window sorts; the export's writing against writing its bytes synced once. Also prints
+// the memory a filled list and a filled grid take, against the file's size.
+// Usage: bench_contacts [--records N]. Runs on the offscreen platform unless QT_QPA_PLATFORM names one.
 #include "Floor.h"
 #include "SampleData.h"
 #include "WindowBench.h"
@@ -14,6 +14,7 @@
 #include "contacts/ContactList.h"
 #include "contacts/ExpClienti.h"
 #include "contacts/Ricontatta.h"
+#include "contacts/RigaContatto.h"
 #include "contacts/TrovaClienti.h"
 #include "shell/Windows.h"
 
@@ -43,7 +44,7 @@ public:
         if (window.lines().isEmpty())
             throw std::runtime_error("the search found no record");
         std::printf("%s: %lld lines found\n", qPrintable(name), static_cast<long long>(window.lines().size()));
-        Floor::printRatio(name, seconds, m_archive.readAndSortSeconds(window.lines()));
+        Floor::printRatio(name, seconds, readAndSortSeconds(window.lines(), ContattoField::Note));
         return window.lines().at(window.lines().size() / 2);
     }
 
@@ -64,7 +65,8 @@ public:
             m_messages.check();
             if (window.lines().isEmpty())
                 throw std::runtime_error("no contact to contact again");
-            Floor::printRatio(QStringLiteral("recontact_list"), fill, m_archive.readAndSortSeconds(window.lines()));
+            Floor::printRatio(QStringLiteral("recontact_list"), fill,
+                              readAndSortSeconds(window.lines(), ContattoField::Questioni));
             window.close();
         }
         measureMemory<TfrmRicontatta>(QStringLiteral("recontact_list"), frmClienti, m_archive.bytes());
@@ -85,13 +87,21 @@ public:
         Floor::printRatio(QStringLiteral("double_click_hand_back"), seconds, m_archive.readSeconds());
     }
 
-    // The export's floor is the contact file read plus the export's bytes written.
     void exportGridAndFile()
     {
         measureExport<TfrmExpClienti>(frmClienti, m_archive, QStringLiteral("Contatti.xls"), m_messages);
     }
 
 private:
+    // Reading the file plus sorting a window's lines, which end with `lastField`, as the window
+    // collects them.
+    double readAndSortSeconds(const QStringList &windowLines, ContattoField lastField)
+    {
+        const auto lineOf = [lastField](const char *record) { return RigaContatto(record, lastField); };
+        return m_archive.readAndSortSeconds(
+            Floor::inFileOrder(windowLines, m_archive.path(), TContatto::Size, lineOf));
+    }
+
     Floor::Archive m_archive;
     const ScriptedMessages &m_messages;
 };
@@ -100,7 +110,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    return runMain(argc, argv, "bench_contacts [records]", [](int records) {
+    return runMain(argc, argv, [](int records) {
         const SampleData::Folder dir;
         DataFolder::set(dir.path());
         const QString path = contactFilePath();

@@ -1,10 +1,11 @@
 // The list and grid windows of the deadline register on a large year: filling each state list, a
 // search with two criteria, a find-next that wraps around the whole list, the double-click
 // reload, filling the export grid and writing the export file. Each is measured against the floor
-// of the same run: reading the same file into a reused buffer, plus sorting as many lines where
-// the window sorts, plus writing as many bytes where it writes. Also prints the memory a filled
-// list and a filled grid take, against the file's size.
-// Usage: bench_lists [records]. Runs on the offscreen platform unless QT_QPA_PLATFORM names one.
+// of the same run: reading the same file in blocks into a reused buffer, plus sorting the window's
+// lines from file order where the window sorts; the find-next against one scan of the lines, the
+// export's writing against writing its bytes synced once. Also prints the memory a filled list
+// and a filled grid take, against the file's size.
+// Usage: bench_lists [--records N]. Runs on the offscreen platform unless QT_QPA_PLATFORM names one.
 #include "Floor.h"
 #include "SampleData.h"
 #include "WindowBench.h"
@@ -16,6 +17,7 @@
 #include "deadlines/DaConfermare.h"
 #include "deadlines/ExpTermario.h"
 #include "deadlines/NonConfermati.h"
+#include "deadlines/RigaScadenza.h"
 #include "deadlines/Termario.h"
 #include "deadlines/TrovaTermario.h"
 #include "shell/Windows.h"
@@ -46,7 +48,7 @@ public:
             std::unique_ptr<Window> window;
             const double fill = bestShowSeconds(frmTermario, window);
             m_messages.check();
-            Floor::printRatio(name, fill, m_archive.readAndSortSeconds(window->lines()));
+            Floor::printRatio(name, fill, readAndSortSeconds(window->lines()));
         }
         measureMemory<Window>(name, frmTermario, m_archive.bytes());
     }
@@ -64,12 +66,13 @@ public:
         if (window.lines().isEmpty())
             throw std::runtime_error("the search found no record");
         std::printf("search: %lld lines found\n", static_cast<long long>(window.lines().size()));
-        Floor::printRatio(QStringLiteral("search_two_criteria"), seconds, m_archive.readAndSortSeconds(window.lines()));
+        Floor::printRatio(QStringLiteral("search_two_criteria"), seconds, readAndSortSeconds(window.lines()));
     }
 
     // Find-next from a line with a text that no other line holds, the same text as the last
-    // search: the walk reads through every other line and comes back. Then the double click on
-    // that line, which reads the whole archive for the record behind it.
+    // search: the walk reads through every other line and comes back, against one scan of the
+    // lines for the text. Then the double click on that line, which reads the whole archive for
+    // the record behind it.
     void findNextAndReload()
     {
         TfrmConfermati window(frmTermario);
@@ -85,14 +88,15 @@ public:
                                                    [&window] { window.btnTrovaClick(); });
         if (window.selectedRow() != row)
             throw std::runtime_error("find-next did not come back to the line it started from");
-        Floor::printRatio(QStringLiteral("find_next_wrap"), findNext, m_archive.readSeconds());
+        const QStringList &lines = window.lines();
+        Floor::printRatio(QStringLiteral("find_next_wrap"), findNext,
+                          Floor::bestSeconds([&lines, &text] { return Floor::scanFloor(lines, text); }));
 
         const double reload = Floor::bestSeconds([] {}, [&line] { reloadIntoEditor(line); });
         m_messages.check();
         Floor::printRatio(QStringLiteral("double_click_reload"), reload, m_archive.readSeconds());
     }
 
-    // The export's floor is the year read from the archive plus the file's bytes written.
     void exportGridAndFile()
     {
         measureExport<TfrmExpTermario>(frmTermario, m_archive, QStringLiteral("Scadenze_e_Appuntamenti.xls"),
@@ -100,6 +104,14 @@ public:
     }
 
 private:
+    // Reading the archive plus sorting a window's lines as the window collects them.
+    double readAndSortSeconds(const QStringList &windowLines)
+    {
+        const auto lineOf = [](const char *record) { return RigaScadenza(record); };
+        return m_archive.readAndSortSeconds(
+            Floor::inFileOrder(windowLines, m_archive.path(), TScadenza::Size, lineOf));
+    }
+
     static void select(ListWindow &window, int row)
     {
         window.lstRecords->selectionModel()->setCurrentIndex(window.lstRecords->model()->index(row, 0),
@@ -139,7 +151,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    return runMain(argc, argv, "bench_lists [records]", [](int records) {
+    return runMain(argc, argv, [](int records) {
         const SampleData::Folder dir;
         DataFolder::set(dir.path());
         const QString path = DataFolder::path() + QStringLiteral("2024.ter");

@@ -1,8 +1,9 @@
 // Deadline monitoring on a year of 100,000 records, each figure against the floor of the same
-// run (reading the same file into a reused buffer, plus sorting as many lines as the window
-// lists): the alert window's scan, the day, month and imminent lists filled and sorted, the cost
-// summary of the whole year with both filters empty, and its print preparation.
-// Usage: bench_monitoring [records]. Runs off screen; the sample files go to a temporary folder.
+// run (reading the same file in blocks into a reused buffer, plus sorting as many list lines, in
+// file order, as the window lists): the alert window's scan, the day, month and imminent lists
+// filled and sorted, the cost summary of the whole year with both filters empty, and its print
+// preparation.
+// Usage: bench_monitoring [--records N]. Runs off screen; the sample files go to a temporary folder.
 #include "Floor.h"
 #include "SampleData.h"
 #include "WindowBench.h"
@@ -64,8 +65,8 @@ void writeAllImminent(const QString &from, const QString &to)
     });
 }
 
-// The floor of a window that lists `rows` lines: reading its archive from the page cache into a
-// reused buffer, then sorting as many of the archive's list lines.
+// The floor of a window that lists `rows` lines: reading its archive from the page cache, then
+// sorting as many of the archive's list lines, in file order.
 double floorSeconds(const QString &archive, qint64 rows)
 {
     return Floor::Archive(archive).readAndSortSeconds(rows > 0 ? floorLines(archive, rows) : QStringList());
@@ -143,4 +144,4 @@ void run(int records)
 
 }  // namespace
 
-int main(int argc, char **argv) { return runMain(argc, argv, "bench_monitoring [records]", run); }
+int main(int argc, char **argv) { return runMain(argc, argv, run); }

@@ -1,7 +1,7 @@
 // Start-up: from launching the program to its login window on screen, against launching a bare
 // Qt Widgets window, in the same run. Each launch is a fresh process (this program, started
 // again with --child), so that both pay the same loading and set-up; the best of several
-// launches counts. Usage: bench_startup [launches]. Needs a display: the measure is of a window
+// launches counts. Usage: bench_startup [--launches N]. Needs a display: the measure is of a window
 // put on an X server. QT_QPA_PLATFORM=offscreen also runs it, but there the bare window costs
 // next to nothing and the figure says little about what a user waits for.
 #include "Floor.h"
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
         return runChild(argc, argv, QString::fromLatin1(argv[2]));
 
     QCoreApplication app(argc, argv);
-    return Floor::runWithCount(app.arguments(), kDefaultLaunches, "bench_startup [launches]", [](int launches) {
+    return Floor::runWithCount(app.arguments(), QStringLiteral("launches"), kDefaultLaunches, [](int launches) {
         const QString self = QCoreApplication::applicationFilePath();
         // Alternating the two keeps a passing load on the machine from favouring either. Each
         // launch waits a moment first: right after a launch ends, the display server is still

@@ -62,6 +62,14 @@ QByteArray encode(QStringView text)
     return out;
 }
 
+std::optional<QByteArray> encodeExactly(QStringView text)
+{
+    QByteArray bytes = encode(text);
+    if (decode(bytes) != text)  // a '?' that stands for a character without a byte
+        return std::nullopt;
+    return bytes;
+}
+
 QString decode(const char *bytes, qsizetype length)
 {
     QString out(length, Qt::Uninitialized);

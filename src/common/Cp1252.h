@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace Cp1252 {
 
@@ -13,6 +14,10 @@ QByteArray encode(QStringView text);
 void encodeInto(QByteArray &out, QStringView text);
 // Writes the bytes of `text` to `out` until `room` bytes are written; returns how many it wrote.
 qsizetype encodeInto(char *out, qsizetype room, QStringView text);
+
+// The bytes of `text`, or nothing when a character of it has no byte: a text that no stored
+// bytes can equal or hold.
+std::optional<QByteArray> encodeExactly(QStringView text);
 
 QString decode(const char *bytes, qsizetype length);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }

@@ -17,24 +17,34 @@ QString load(const char *record, int offset, int capacity)
 {
     // Trimming the bytes before decoding gives the same text, as the codes 0 to 32 are the same
     // in Windows-1252 and in Unicode, and builds one string instead of two.
-    const char *begin = record + offset + 1;
-    const char *end = begin + std::min(int(static_cast<unsigned char>(record[offset])), capacity);
-    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (begin < end && trimmed(*begin))
-        ++begin;
-    while (end > begin && trimmed(end[-1]))
-        --end;
-    return Cp1252::decode(begin, end - begin);
+    const QByteArrayView text = trimmed(record, offset, capacity);
+    return Cp1252::decode(text.data(), text.size());
+}
+
+QByteArrayView stored(const char *record, int offset, int capacity)
+{
+    return {record + offset + 1, std::min(int(static_cast<unsigned char>(record[offset])), capacity)};
+}
+
+QByteArrayView trimmed(const char *record, int offset, int capacity)
+{
+    return Text::trimmedBytes(stored(record, offset, capacity));
 }
 
 QString flagText(bool yes) { return yes ? QStringLiteral("Sì") : QStringLiteral("No"); }
 
 Flag readFlag(const QString &storedText)
 {
-    const QString text = Text::Trim(storedText);
-    if (text == QStringLiteral("Sì"))
+    // A character outside the code page becomes '?', so such a text stays neither.
+    return readFlag(QByteArrayView(Cp1252::encode(storedText)));
+}
+
+Flag readFlag(QByteArrayView storedBytes)
+{
+    const QByteArrayView text = Text::trimmedBytes(storedBytes);
+    if (text == QByteArrayView("S\xEC"))  // "Sì" in Windows-1252
         return Flag::Yes;
-    if (text == QStringLiteral("No"))
+    if (text == QByteArrayView("No"))
         return Flag::No;
     return Flag::Neither;
 }

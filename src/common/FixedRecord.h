@@ -4,6 +4,7 @@
 // A field of capacity C is one length byte L followed by C bytes, the first L of them the text in
 // Windows-1252. Storing trims the text and cuts it to C; the bytes after the kept text are left
 // as the record buffer held them. Reading takes min(L, C) bytes and trims the result.
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -13,10 +14,18 @@ namespace FixedField {
 void store(char *record, int offset, int capacity, const QString &value);
 QString load(const char *record, int offset, int capacity);
 
+// The field's stored text as bytes, untrimmed: the min(L, C) bytes after the length byte.
+QByteArrayView stored(const char *record, int offset, int capacity);
+// The same without the codes 0 to 32 at both ends: the bytes of the text load() reads. Every
+// byte is one character, so a list line is built from these without decoding the field first.
+QByteArrayView trimmed(const char *record, int offset, int capacity);
+
 // The yes/no flag field: capacity 2, "Sì" or "No".
 enum class Flag { Yes, No, Neither };
 QString flagText(bool yes);
 Flag readFlag(const QString &storedText);
+// The same from the field's Windows-1252 bytes, as a list's scan tests a flag of every record.
+Flag readFlag(QByteArrayView storedBytes);
 
 }  // namespace FixedField
 
@@ -60,13 +69,28 @@ public:
         const FieldSpec &f = Layout[std::size_t(field)];
         return FixedField::load(bytes, f.offset, f.capacity);
     }
+    // The field's bytes as stored, and trimmed (FixedField::stored and trimmed).
+    static QByteArrayView stored(const char *bytes, FieldEnum field)
+    {
+        const FieldSpec &f = Layout[std::size_t(field)];
+        return FixedField::stored(bytes, f.offset, f.capacity);
+    }
+    static QByteArrayView trimmed(const char *bytes, FieldEnum field)
+    {
+        const FieldSpec &f = Layout[std::size_t(field)];
+        return FixedField::trimmed(bytes, f.offset, f.capacity);
+    }
     void set(FieldEnum field, const QString &value) { set(m_bytes.data(), field, value); }
     static void set(char *bytes, FieldEnum field, const QString &value)
     {
         const FieldSpec &f = Layout[std::size_t(field)];
         FixedField::store(bytes, f.offset, f.capacity, value);
     }
-    FixedField::Flag flag(FieldEnum field) const { return FixedField::readFlag(get(field)); }
+    FixedField::Flag flag(FieldEnum field) const { return flag(m_bytes.data(), field); }
+    static FixedField::Flag flag(const char *bytes, FieldEnum field)
+    {
+        return FixedField::readFlag(stored(bytes, field));
+    }
     void setFlag(FieldEnum field, bool yes) { set(field, FixedField::flagText(yes)); }
 
     char *data() { return m_bytes.data(); }

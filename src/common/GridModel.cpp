@@ -1,10 +1,38 @@
 #include "common/GridModel.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
 #include <vector>
+
+namespace {
+
+// The place of each text in the order of the system locale ignoring letter case, as the user
+// reads the texts; texts the locale finds equal share their place. One sort key a text, so that
+// the sort compares bytes instead of asking the locale again at every comparison.
+std::vector<int> collatedPlaces(const QStringList &texts)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(texts.size()));
+    for (const QString &text : texts)
+        keys.push_back(collator.sortKey(text));
+    std::vector<int> ascending(keys.size());
+    std::iota(ascending.begin(), ascending.end(), 0);
+    const auto keyOf = [&keys](int text) -> const QCollatorSortKey & { return keys[std::size_t(text)]; };
+    std::sort(ascending.begin(), ascending.end(), [&](int a, int b) { return keyOf(a).compare(keyOf(b)) < 0; });
+    std::vector<int> place(keys.size());
+    for (std::size_t i = 0; i < ascending.size(); ++i) {
+        const bool tied = i > 0 && keyOf(ascending[i - 1]).compare(keyOf(ascending[i])) == 0;
+        place[std::size_t(ascending[i])] = tied ? place[std::size_t(ascending[i - 1])] : int(i);
+    }
+    return place;
+}
+
+}  // namespace
 
 GridModel::GridModel(QList<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns))
@@ -56,18 +84,27 @@ void GridModel::sortRows(int column)
 {
     if (column < 0 || column >= m_columns.size())
         return;
-    QCollator collator;  // the system locale, as the user reads the texts
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One sort key per row, so that the sort compares bytes instead of asking the locale again
-    // at every comparison.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(std::size_t(m_rows));
-    for (int row = 0; row < m_rows; ++row)
-        keys.push_back(collator.sortKey(cell(row, column)));
+    // Rows share their texts (a year holds a few thousand dates and times): each distinct text
+    // gets its place in the order once, and the rows are sorted by that number.
+    QHash<QString, int> distinct;
+    QStringList texts;
+    std::vector<int> textOfRow;
+    textOfRow.reserve(std::size_t(m_rows));
+    for (int row = 0; row < m_rows; ++row) {
+        const QString text = cell(row, column);
+        auto found = distinct.constFind(text);
+        if (found == distinct.cend()) {
+            found = distinct.insert(text, int(texts.size()));
+            texts.append(text);
+        }
+        textOfRow.push_back(*found);
+    }
+    const std::vector<int> place = collatedPlaces(texts);
     QList<int> order(m_rows);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return place[std::size_t(textOfRow[std::size_t(a)])] < place[std::size_t(textOfRow[std::size_t(b)])];
+    });
 
     if (m_recordSize > 0) {
         // Record rows stay where they are: the grid shows them in the new order, each row

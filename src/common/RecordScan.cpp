@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/mman.h>
+#include <unistd.h>
 
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
 {
@@ -22,6 +24,20 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
                 return;
         }
     }
+}
+
+void reserveForRecords(QByteArray &records, qint64 bytes)
+{
+    records.reserve(records.size() + bytes);
+#ifdef MADV_HUGEPAGE
+    // The advice takes whole pages; it is a hint, and the room is usable whether it is taken.
+    const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    const auto roomStart = quintptr(records.data() + records.size());
+    const quintptr begin = (roomStart + pageSize - 1) / pageSize * pageSize;
+    const quintptr end = quintptr(records.data() + records.capacity()) / pageSize * pageSize;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes)

@@ -18,6 +18,11 @@ inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit,
                  qint64 blockBytes = kScanBlockBytes);
 
+// Makes room for `bytes` more bytes in `records` at once, and asks the system to back the room
+// with huge pages where it can: filling fresh memory the size of a year otherwise costs a page
+// fault every 4 KiB, more than copying the records into it.
+void reserveForRecords(QByteArray &records, qint64 bytes);
+
 // Appends every whole record of the file at `path` to `records`, in file order, as scanRecords
 // reads them: the first `keptBytes` of each (the whole record when 0), so that a window keeps
 // only the fields it shows. Throws ArchiveError like scanRecords, with the records read before

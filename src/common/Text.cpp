@@ -11,6 +11,7 @@ namespace {
 
 bool isTrimmed(QChar c) { return c.unicode() <= 32; }
 
+
 QString mapAZ(const QString &text, char from, char to)
 {
     QString out = text;
@@ -56,10 +57,9 @@ bool appendDigits(QVarLengthArray<char, 64> &ascii, QStringView part)
 // and surrounding blanks are accepted; anything else makes the conversion fail. The text is read
 // in place into "<sign><whole>.<fraction>" and converted without the locale: the cost summary
 // reads the amount of every record of a year.
-bool parseAmount(const QString &text, double &value)
+bool parseAmount(QStringView text, double &value)
 {
-    const QString trimmed = Text::Trim(text);
-    QStringView rest(trimmed);
+    QStringView rest = Text::trimmedView(text);
     QVarLengthArray<char, 64> ascii;
     if (!rest.isEmpty() && (rest.front() == u'+' || rest.front() == u'-')) {
         ascii.append(char(rest.front().unicode()));
@@ -103,69 +103,12 @@ QString generalFormat(double value)
     return t;
 }
 
-}  // namespace
-
-namespace Text {
-
-QString Trim(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isTrimmed(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmed(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-QString UpperAZ(const QString &text) { return mapAZ(text, 'a', 'A'); }
-QString LowerAZ(const QString &text) { return mapAZ(text, 'A', 'a'); }
-
-void appendPadded(QString &line, const QString &value, int width)
-{
-    const QString trimmed = Trim(value);
-    const qsizetype kept = std::min<qsizetype>(trimmed.size(), width);
-    line += QStringView(trimmed).first(kept);
-    line.resize(line.size() + width - kept, u' ');
-}
-
-QString padOrCut(const QString &value, int width)
-{
-    QString padded;
-    appendPadded(padded, value, width);
-    return padded;
-}
-
-}  // namespace Text
-
-QString LeftStr(const QString &text, std::uint16_t count) { return text.left(count); }
-
-QString RightStr(const QString &text, std::uint16_t count) { return text.right(count); }
-
-QString MidStr(const QString &text, std::uint16_t start, std::uint16_t count)
-{
-    const qsizetype from = start == 0 ? 0 : start - 1;
-    if (from >= text.size() || count == 0)
-        return {};
-    return text.mid(from, count);
-}
-
-bool IsStrANumber(const QString &text)
-{
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
-
-QDate ToDate(const QString &text)
+// The date in `whole`, already trimmed.
+QDate dateOf(QStringView whole)
 {
     // Day and month take one or two digits and the year two or four digits, as the runtime's
     // conversion under "dd/mm/yyyy" does; a two-digit year falls in 2000-2099. The parts are read
     // in place: the list windows convert the date of every record of a year.
-    const QString trimmed = Text::Trim(text);
-    const QStringView whole(trimmed);
     const qsizetype first = whole.indexOf(u'/');
     const qsizetype second = first < 0 ? -1 : whole.indexOf(u'/', first + 1);
     if (second < 0 || whole.indexOf(u'/', second + 1) >= 0)
@@ -181,6 +124,84 @@ QDate ToDate(const QString &text)
     if (year < 1)
         return {};
     return QDate(year, month, day);  // invalid when the day does not exist
+}
+
+}  // namespace
+
+namespace Text {
+
+QString Trim(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmed(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QStringView trimmedView(QStringView text)
+{
+    while (!text.isEmpty() && isTrimmed(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isTrimmed(text.back()))
+        text.chop(1);
+    return text;
+}
+
+QStringView widen(QLatin1StringView text, WideUnits &units)
+{
+    units.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        units[i] = static_cast<unsigned char>(text.data()[i]);
+    return QStringView(units.constData(), units.size());
+}
+
+QByteArrayView trimmedBytes(QByteArrayView bytes)
+{
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && trimmed(bytes[begin]))
+        ++begin;
+    while (end > begin && trimmed(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
+QString UpperAZ(const QString &text) { return mapAZ(text, 'a', 'A'); }
+QString LowerAZ(const QString &text) { return mapAZ(text, 'A', 'a'); }
+
+}  // namespace Text
+
+QString LeftStr(const QString &text, std::uint16_t count) { return text.left(count); }
+
+QString RightStr(const QString &text, std::uint16_t count) { return text.right(count); }
+
+QString MidStr(const QString &text, std::uint16_t start, std::uint16_t count)
+{
+    const qsizetype from = start == 0 ? 0 : start - 1;
+    if (from >= text.size() || count == 0)
+        return {};
+    return text.mid(from, count);
+}
+
+bool IsStrANumber(QStringView text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QDate ToDate(const QString &text) { return dateOf(Text::trimmedView(text)); }
+
+QDate ToDate(QLatin1StringView text)
+{
+    Text::WideUnits units;
+    return dateOf(Text::trimmedView(Text::widen(text, units)));
 }
 
 bool IsDate(const QString &text) { return ToDate(text).isValid(); }
@@ -201,6 +222,15 @@ std::optional<double> ToAmount(const QString &text)
 {
     double value = 0;
     if (!parseAmount(text, value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ToAmount(QLatin1StringView text)
+{
+    Text::WideUnits units;
+    double value = 0;
+    if (!parseAmount(Text::widen(text, units), value))
         return std::nullopt;
     return value;
 }

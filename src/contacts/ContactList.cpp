@@ -1,5 +1,6 @@
 #include "contacts/ContactList.h"
 
+#include "common/Cp1252.h"
 #include "common/DataFolder.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
@@ -12,16 +13,22 @@ QString contactFilePath() { return DataFolder::path() + QLatin1String(kContactFi
 
 bool isToRecontact(const char *record)
 {
-    return FixedField::readFlag(TContatto::get(record, ContattoField::Ricontatta)) == FixedField::Flag::Yes;
+    return TContatto::flag(record, ContattoField::Ricontatta) == FixedField::Flag::Yes;
 }
 
 void handBackContactsWithLine(const QString &line, ContattoField lastField, const ContactHandBack &handBack)
 {
-    const QString wanted = Text::Trim(line);
+    // Each record's line is compared as bytes, never decoded. A line holding a character that
+    // no record's line holds equals none.
+    const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
+    if (!wanted)
+        return;
     TContatto contact;  // the walk's own record buffer
     try {
         scanRecords(contactFilePath(), TContatto::Size, [&](const char *record, qint64 number) {
-            if (Text::Trim(RigaContatto(record, lastField)) == wanted) {
+            LineBytes built;
+            appendRigaContatto(built, record, lastField);
+            if (Text::trimmedBytes(built.bytes()) == *wanted) {
                 std::memcpy(contact.data(), record, TContatto::Size);
                 handBack(contact, number);
             }

@@ -1,20 +1,23 @@
 #include "contacts/RigaContatto.h"
 
-#include "common/Text.h"
+void appendRigaContatto(LineBytes &line, const char *record, ContattoField lastField)
+{
+    // Only the five fields the line shows are read, straight from the record's bytes.
+    const auto field = [record](ContattoField which) { return TContatto::trimmed(record, which); };
+    line.appendPadded(field(ContattoField::Cliente), 26);
+    line.append("  Tel. ");
+    line.appendPadded(field(ContattoField::Recapito), 15);
+    line.append("  ");
+    line.appendPadded(field(ContattoField::Occupazione), 25);
+    line.append("  Prod. ");
+    line.appendPadded(field(ContattoField::Prodotti), 30);
+    line.append("  ");
+    line.append(field(lastField));
+}
 
 QString RigaContatto(const char *record, ContattoField lastField)
 {
-    // Only the five fields the line shows are decoded: a list builds one line per record.
-    QString line;
-    line.reserve(180);
-    Text::appendPadded(line, TContatto::get(record, ContattoField::Cliente), 26);
-    line += u"  Tel. ";
-    Text::appendPadded(line, TContatto::get(record, ContattoField::Recapito), 15);
-    line += u"  ";
-    Text::appendPadded(line, TContatto::get(record, ContattoField::Occupazione), 25);
-    line += u"  Prod. ";
-    Text::appendPadded(line, TContatto::get(record, ContattoField::Prodotti), 30);
-    line += u"  ";
-    line += TContatto::get(record, lastField);
-    return line;
+    LineBytes line;
+    appendRigaContatto(line, record, lastField);
+    return line.text();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one-line form of a contact that the contact search and the re-contact list show, sort,
 // print and compare.
+#include "common/LineBytes.h"
 #include "contacts/Contatto.h"
 
 #include <QString>
@@ -14,3 +15,5 @@ inline QString RigaContatto(const TContatto &record, ContattoField lastField)
 {
     return RigaContatto(record.data(), lastField);
 }
+// The same line as its Windows-1252 bytes, appended to `line`: what a double click compares.
+void appendRigaContatto(LineBytes &line, const char *record, ContattoField lastField);

@@ -86,7 +86,7 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
 void TfrmTrovaClienti::search(const CriteriaMatch &match, QStringList &found)
 {
     scanRecords(contactFilePath(), TContatto::Size, [&](const char *record, qint64) {
-        if (match.accepts([record](int i) { return TContatto::get(record, kCriteria[i].field); }))
+        if (match.accepts([record](int i) { return TContatto::stored(record, kCriteria[i].field); }))
             found.append(RigaContatto(record, kLastField));
         return true;
     });

@@ -1,6 +1,7 @@
 #include "deadlines/DeadlineList.h"
 
 #include "common/Clock.h"
+#include "common/Cp1252.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "common/Text.h"
@@ -11,12 +12,18 @@
 
 void reloadIntoEditor(const QString &line)
 {
-    const QString wanted = Text::Trim(line);
+    // Each record's line is compared as bytes, never decoded. A line holding a character that
+    // no record's line holds equals none.
+    const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
+    if (!wanted)
+        return;
     TScadenza found;
     qint64 foundNumber = 0;
     try {
         scanRecords(frmTermario->archivePath(), TScadenza::Size, [&](const char *record, qint64 number) {
-            if (Text::Trim(RigaScadenza(record)) == wanted) {
+            LineBytes built;
+            appendRigaScadenza(built, record);
+            if (Text::trimmedBytes(built.bytes()) == *wanted) {
                 std::memcpy(found.data(), record, TScadenza::Size);
                 foundNumber = number;
             }

@@ -1,23 +1,25 @@
 #include "deadlines/RigaScadenza.h"
 
-#include "common/Text.h"
+void appendRigaScadenza(LineBytes &line, const char *record)
+{
+    // Only the six fields the line shows are read, straight from the record's bytes.
+    const auto field = [record](ScadenzaField which) { return TScadenza::trimmed(record, which); };
+    line.appendPadded(field(ScadenzaField::Dettagli), 40);
+    line.append("  Data: ");
+    line.appendPadded(field(ScadenzaField::Data), 10);
+    line.append("  Ora: ");
+    line.appendPadded(field(ScadenzaField::Ora), 5);
+    line.append("  Contatto: ");
+    line.appendPadded(field(ScadenzaField::Pagatore), 24);
+    line.append("  Tipo:  ");
+    line.appendPadded(field(ScadenzaField::Beneficiario), 24);
+    line.append("  \x80 ");  // the euro sign is byte 80 in Windows-1252
+    line.append(field(ScadenzaField::Costo));
+}
 
 QString RigaScadenza(const char *record)
 {
-    // Only the six fields the line shows are decoded: a list window builds one line per record.
-    const auto field = [record](ScadenzaField which) { return TScadenza::get(record, which); };
-    QString line;
-    line.reserve(160);
-    Text::appendPadded(line, field(ScadenzaField::Dettagli), 40);
-    line += u"  Data: ";
-    Text::appendPadded(line, field(ScadenzaField::Data), 10);
-    line += u"  Ora: ";
-    Text::appendPadded(line, field(ScadenzaField::Ora), 5);
-    line += u"  Contatto: ";
-    Text::appendPadded(line, field(ScadenzaField::Pagatore), 24);
-    line += u"  Tipo:  ";
-    Text::appendPadded(line, field(ScadenzaField::Beneficiario), 24);
-    line += u"  € ";
-    line += field(ScadenzaField::Costo);
-    return line;
+    LineBytes line;
+    appendRigaScadenza(line, record);
+    return line.text();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The one-line form of a deadline record that the list windows show, sort, print and compare.
+#include "common/LineBytes.h"
 #include "deadlines/Scadenza.h"
 
 #include <QString>
@@ -9,3 +10,5 @@
 // cut to its width, so the amount always starts at character 144 (index 143).
 QString RigaScadenza(const char *record);
 inline QString RigaScadenza(const TScadenza &record) { return RigaScadenza(record.data()); }
+// The same line as its Windows-1252 bytes, appended to `line`: what a double click compares.
+void appendRigaScadenza(LineBytes &line, const char *record);

@@ -7,7 +7,7 @@ namespace {
 
 bool flagIs(const char *record, ScadenzaField field, FixedField::Flag expected)
 {
-    return FixedField::readFlag(TScadenza::get(record, field)) == expected;
+    return TScadenza::flag(record, field) == expected;
 }
 
 }  // namespace
@@ -20,9 +20,11 @@ bool isInStateList(StateList list, const char *record, const QDate &today)
     case StateList::Confermati:
         return flagIs(record, ScadenzaField::Effettuata, FixedField::Flag::No);
     case StateList::NonConfermati: {
-        const QDate due = ToDate(TScadenza::get(record, ScadenzaField::Data));
-        return due.isValid() && due <= today
-               && flagIs(record, ScadenzaField::Effettuata, FixedField::Flag::No);
+        // The flag first: it decides most records without reading their date.
+        if (!flagIs(record, ScadenzaField::Effettuata, FixedField::Flag::No))
+            return false;
+        const QDate due = ToDate(QLatin1StringView(TScadenza::trimmed(record, ScadenzaField::Data)));
+        return due.isValid() && due <= today;
     }
     }
     return false;

@@ -60,7 +60,7 @@ TfrmTrovaTermario::TfrmTrovaTermario(QWidget *owner)
 void TfrmTrovaTermario::search(const CriteriaMatch &match, QStringList &found)
 {
     scanRecords(frmTermario->archivePath(), TScadenza::Size, [&](const char *record, qint64) {
-        if (match.accepts([record](int i) { return TScadenza::get(record, kCriteria[i].field); }))
+        if (match.accepts([record](int i) { return TScadenza::stored(record, kCriteria[i].field); }))
             found.append(RigaScadenza(record));
         return true;
     });

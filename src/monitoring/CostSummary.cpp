@@ -16,11 +16,11 @@ CostSummary::CostSummary(const QString &contactFilter, const QString &reasonFilt
 void CostSummary::add(const char *record)
 {
     const bool passes = m_filters.accepts([record](int filter) {
-        return TScadenza::get(record, filter == 0 ? ScadenzaField::Pagatore : ScadenzaField::Dettagli);
+        return TScadenza::stored(record, filter == 0 ? ScadenzaField::Pagatore : ScadenzaField::Dettagli);
     });
     if (!passes)
         return;
-    const QDate due = ToDate(TScadenza::get(record, ScadenzaField::Data));
+    const QDate due = ToDate(QLatin1StringView(TScadenza::trimmed(record, ScadenzaField::Data)));
     if (!due.isValid()) {
         ++m_unreadableDates;
         return;
@@ -28,7 +28,7 @@ void CostSummary::add(const char *record)
     if (due < m_start || due > m_end)
         return;
     m_lines.append(RigaScadenza(record));
-    if (const std::optional<double> amount = ToAmount(TScadenza::get(record, ScadenzaField::Costo)))
+    if (const std::optional<double> amount = ToAmount(QLatin1StringView(TScadenza::trimmed(record, ScadenzaField::Costo))))
         m_total += *amount;
     else
         ++m_unreadableAmounts;

@@ -9,12 +9,13 @@
 
 class CostSummary {
 public:
-    // The filters as typed (a blank around a word is part of what is looked for); `start` and
-    // `end` are the interval's first and last day, both included.
+    // The filters as typed (a blank around a word is part of what is looked for, a filter of
+    // blanks only is no filter); `start` and `end` are the interval's first and last day, both
+    // included.
     CostSummary(const QString &contactFilter, const QString &reasonFilter, const QDate &start,
                 const QDate &end);
 
-    // The filters in use: those that are not blank.
+    // The filters in use: those that are not empty nor blanks only.
     int filtersInUse() const { return m_filters.inUse(); }
 
     // Takes one record: when its contact and reason pass the filters and its date lies in the

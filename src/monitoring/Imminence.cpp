@@ -3,11 +3,11 @@
 #include "common/Text.h"
 #include "deadlines/Scadenza.h"
 
-std::optional<int> noticeDays(const QString &text)
+std::optional<int> noticeDays(QStringView text)
 {
-    const QString trimmed = Text::Trim(text);
+    const QStringView trimmed = Text::trimmedView(text);
     const qsizetype signs = trimmed.startsWith(u'+') || trimmed.startsWith(u'-') ? 1 : 0;
-    const QString digits = trimmed.mid(signs);
+    const QStringView digits = trimmed.sliced(signs);
     if (digits.isEmpty() || !IsStrANumber(digits))
         return std::nullopt;
     bool ok = false;
@@ -17,29 +17,29 @@ std::optional<int> noticeDays(const QString &text)
 
 namespace {
 
-// The notice period tested on day numbers, after the flag: the flag decides most records
-// without converting their date.
-bool isInNoticePeriod(const QString &data, const QString &avviso, const QDate &today)
+// The notice period tested on day numbers.
+bool isInNoticePeriod(const QDate &due, std::optional<int> notice, const QDate &today)
 {
-    const QDate due = ToDate(data);
-    const std::optional<int> notice = noticeDays(avviso);
     if (!due.isValid() || !notice)
         return false;
     return due.toJulianDay() - *notice <= today.toJulianDay() && today <= due;
 }
 
-bool isNotFulfilled(const QString &effettuata) { return Text::Trim(effettuata) == QLatin1String("No"); }
-
 }  // namespace
 
+// The flag first: it decides most records without converting their date.
 bool isImminent(const QString &data, const QString &avviso, const QString &effettuata, const QDate &today)
 {
-    return isNotFulfilled(effettuata) && isInNoticePeriod(data, avviso, today);
+    return FixedField::readFlag(effettuata) == FixedField::Flag::No
+           && isInNoticePeriod(ToDate(data), noticeDays(avviso), today);
 }
 
 bool isImminent(const char *record, const QDate &today)
 {
-    return isNotFulfilled(TScadenza::get(record, ScadenzaField::Effettuata))
-           && isInNoticePeriod(TScadenza::get(record, ScadenzaField::Data),
-                               TScadenza::get(record, ScadenzaField::Avviso), today);
+    if (TScadenza::flag(record, ScadenzaField::Effettuata) != FixedField::Flag::No)
+        return false;
+    const auto field = [record](ScadenzaField which) { return QLatin1StringView(TScadenza::trimmed(record, which)); };
+    Text::WideUnits avviso;
+    return isInNoticePeriod(ToDate(field(ScadenzaField::Data)),
+                            noticeDays(Text::widen(field(ScadenzaField::Avviso), avviso)), today);
 }

@@ -3,10 +3,11 @@
 // alert window and the imminent list apply it alike.
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // The advance notice in days: a whole number written in decimal, with an optional sign.
-std::optional<int> noticeDays(const QString &text);
+std::optional<int> noticeDays(QStringView text);
 
 // True on `today` for a deadline due on `data` ("dd/mm/yyyy") with `avviso` days of notice,
 // from the first day of the notice to the due date, both included, when its fulfilled flag

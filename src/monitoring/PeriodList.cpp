@@ -42,7 +42,7 @@ QList<DeadlineColumn> recordColumns(Period period)
 void reserveRoomForTheYear(QByteArray &listed, qint64 yearBytes)
 {
     try {
-        listed.reserve(yearBytes);
+        reserveForRecords(listed, yearBytes);
     } catch (const std::bad_alloc &) {
     }
 }

@@ -1,5 +1,7 @@
 #include "monitoring/PeriodRules.h"
 
+#include "common/Cp1252.h"
+#include "common/LineBytes.h"
 #include "common/Text.h"
 #include "deadlines/Scadenza.h"
 #include "deadlines/ScadenzaRules.h"
@@ -7,29 +9,44 @@
 
 namespace {
 
-QString field(const char *record, ScadenzaField which) { return TScadenza::get(record, which); }
+QByteArrayView field(const char *record, ScadenzaField which) { return TScadenza::trimmed(record, which); }
+
+// True when `bytes`, with A-Z lowered, are `lowered`.
+bool equalsLowered(QByteArrayView bytes, QByteArrayView lowered)
+{
+    if (bytes.size() != lowered.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != lowered[i])
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
 PeriodSelection::PeriodSelection(Period period, const QDate &calendarDate, const QDate &today)
     : m_period(period), m_today(today)
 {
-    m_dateText = calendarDate.toString(QStringLiteral("dd/MM/yyyy"));
-    const int month = MidStr(m_dateText, 4, 2).toInt();
+    const QString dateText = calendarDate.toString(QStringLiteral("dd/MM/yyyy"));
+    const int month = MidStr(dateText, 4, 2).toInt();
     if (month >= 1 && month <= 12)
-        m_monthName = Text::LowerAZ(ScadenzaRules::monthNames().at(month - 1));
+        m_monthName = Cp1252::encode(Text::LowerAZ(ScadenzaRules::monthNames().at(month - 1)));
     m_year = period == Period::Imminent ? today.toString(QStringLiteral("yyyy"))
-                                        : Text::Trim(MidStr(m_dateText, 7, 4));
+                                        : Text::Trim(MidStr(dateText, 7, 4));
+    m_dateBytes = Cp1252::encode(dateText);
+    m_yearBytes = Cp1252::encode(m_year);
 }
 
 bool PeriodSelection::accepts(const char *record) const
 {
     switch (m_period) {
     case Period::Day:
-        return field(record, ScadenzaField::Data) == m_dateText;
+        return field(record, ScadenzaField::Data) == m_dateBytes;
     case Period::Month:
-        return Text::LowerAZ(field(record, ScadenzaField::Mese)) == m_monthName
-               && field(record, ScadenzaField::Anno) == m_year;
+        return equalsLowered(field(record, ScadenzaField::Mese), m_monthName)
+               && field(record, ScadenzaField::Anno) == m_yearBytes;
     case Period::Imminent:
         return isImminent(record, m_today);
     }
@@ -38,9 +55,12 @@ bool PeriodSelection::accepts(const char *record) const
 
 QString codiceUnivoco(const char *record)
 {
-    QString code = MidStr(field(record, ScadenzaField::Data), 4, 2);
-    code.reserve(8);  // one string for the whole code: a list builds one per record of the year
+    // The month digits are characters 4 and 5 of the date, as far as it has them.
+    const QByteArrayView data = field(record, ScadenzaField::Data);
+    LineBytes code;
+    if (data.size() > 3)
+        code.append(data.sliced(3, std::min<qsizetype>(2, data.size() - 3)));
     for (ScadenzaField part : {ScadenzaField::Giorno, ScadenzaField::OreApp, ScadenzaField::MinutiApp})
-        code += field(record, part);
-    return code;
+        code.append(field(record, part));
+    return code.text();
 }

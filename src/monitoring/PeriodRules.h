@@ -1,6 +1,7 @@
 #pragma once
 // What the three period lists of the alert window show: the deadlines of a day, of a month, or
 // those imminent today, and the key that orders them by date and time.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 
@@ -23,9 +24,12 @@ public:
 private:
     Period m_period;
     QDate m_today;
-    QString m_dateText;   // the calendar date, "dd/mm/yyyy"
-    QString m_monthName;  // its month, lower case
     QString m_year;
+    // What the fields are compared with, in their Windows-1252 bytes: the calendar date
+    // "dd/mm/yyyy", its month's name in lower case, the year of the archive.
+    QByteArray m_dateBytes;
+    QByteArray m_monthName;
+    QByteArray m_yearBytes;
 };
 
 // "Codice univoco": the month digits of `Data`, then `Giorno`, `OreApp` and `MinutiApp`. For a

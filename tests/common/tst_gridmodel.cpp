@@ -72,6 +72,16 @@ private slots:
         QCOMPARE(column(&grid, 1), QStringList({"Alfa", "beta", "gamma"}));
         QCOMPARE(column(&grid, 0), QStringList({"2", "1", "3"}));
     }
+
+    // Rows sharing a text keep the order they had, however many share it.
+    void rowsWithTheSameTextKeepTheirOrder()
+    {
+        GridModel grid({{"colNum", "N.", 60, 0, false}, {"colCodice", "Codice", 100, 100, false}});
+        grid.setCells(6, {"1", "0312", "2", "0105", "3", "0312", "4", "0105", "5", "0200", "6", "0105"});
+        grid.sortRows(1);
+        QCOMPARE(column(&grid, 1), QStringList({"0105", "0105", "0105", "0200", "0312", "0312"}));
+        QCOMPARE(column(&grid, 0), QStringList({"2", "4", "6", "5", "1", "3"}));
+    }
 };
 
 QTEST_MAIN(TestGridModel)

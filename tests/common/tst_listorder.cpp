@@ -50,6 +50,34 @@ private slots:
         QCOMPARE(lines, expected);
     }
 
+    // The sort of a long list against the order of two lines, on lines drawn from characters
+    // that sit apart in the order: letters of both cases, signs, accented letters and those of
+    // the code page above U+00FF. Once more with a character outside the code page.
+    void sortAgreesWithTheOrderOfTwoLines_data()
+    {
+        QTest::addColumn<QString>("alphabet");
+        const QString codePage = QStringLiteral("aAzZ_ 9:èÈÿ€Šš–");
+        QTest::newRow("code page") << codePage;
+        QTest::newRow("outside the code page") << codePage + QStringLiteral("Ω");
+    }
+    void sortAgreesWithTheOrderOfTwoLines()
+    {
+        QFETCH(QString, alphabet);
+        QRandomGenerator random(17);
+        QStringList lines;
+        for (int i = 0; i < 2000; ++i) {
+            QString line;
+            for (int length = int(random.bounded(5)); length > 0; --length)
+                line += alphabet.at(random.bounded(int(alphabet.size())));
+            lines.append(line);
+        }
+        QStringList sorted = lines;
+        ListOrder::sort(sorted);
+        QStringList expected = lines;
+        std::stable_sort(expected.begin(), expected.end(), ListOrder::less);
+        QCOMPARE(sorted, expected);
+    }
+
     void findNext_data()
     {
         QTest::addColumn<QStringList>("lines");

@@ -154,10 +154,10 @@ private slots:
             << QStringList({"Rossi Mario"});
         QTest::newRow("name and municipality, one occurs")
             << QStringList({"txtCliente", "txtComuneRes"}) << QStringList({"rossi", "milano"}) << QStringList();
-        // Counted among the matches but not among the criteria in use.
+        // As empty as no criterion: it neither counts nor stands in for the name.
         QTest::newRow("a note criterion of blanks only")
             << QStringList({"txtCliente", "txtNote"}) << QStringList({"verdi", " "})
-            << QStringList({"Rossi Mario", "Verdi Luca"});
+            << QStringList({"Verdi Luca"});
         QTest::newRow("the tenth criterion") << QStringList({"txtNote"}) << QStringList({"nuovo"})
                                              << QStringList({"Verdi Luca"});
     }
@@ -185,6 +185,16 @@ private slots:
         QVERIFY(!window->panAvvio->isVisible());
         QCOMPARE(QApplication::focusWidget(), window->txtTrova);
         QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    // A file written elsewhere may store blanks around a name: the criteria see them.
+    void searchComparesTheStoredText()
+    {
+        TContatto spaced;
+        storeUntrimmed(spaced, F::Cliente, " Neri Ada");
+        writeFileBytes(contactFile(), QByteArray(spaced.data(), TContatto::Size) + stored({{F::Cliente, "Neri Adamo"}}));
+        auto window = searched({{QStringLiteral("txtCliente"), QStringLiteral(" neri")}});
+        QCOMPARE(namesOf(window->lines()), QStringList({"Neri Ada"}));
     }
 
     void criteriaChainOnReturnWithTheirFrames()

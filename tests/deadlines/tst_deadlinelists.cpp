@@ -220,6 +220,9 @@ private slots:
             << "txtPagatore" << "rossi" << "txtDettagli" << "rata" << QStringList({"Rata"});
         QTest::newRow("two criteria, one occurs")
             << "txtPagatore" << "rossi" << "txtDettagli" << "canone" << QStringList();
+        // No stand-in for the reason, though the contact "Rossi Mario" holds a blank.
+        QTest::newRow("a criterion of blanks only")
+            << "txtDettagli" << "canone" << "txtPagatore" << " " << QStringList({"Canone"});
     }
 
     void searchCountsTheCriteriaInUse()
@@ -247,6 +250,21 @@ private slots:
         QVERIFY(window->panContainer->isVisible());
         QVERIFY(!window->panAvvio->isVisible());
         QCOMPARE(QApplication::focusWidget(), window->txtTrova);
+    }
+
+    // An archive written elsewhere may store blanks around a name: the criteria see them.
+    void searchComparesTheStoredText()
+    {
+        TScadenza spaced;
+        spaced.set(ScadenzaField::Dettagli, QStringLiteral("Rata"));
+        storeUntrimmed(spaced, ScadenzaField::Pagatore, "Bianchi ");
+        writeFileBytes(archive(), QByteArray(spaced.data(), TScadenza::Size)
+                                      + stored({QStringLiteral("Canone"), QStringLiteral("10/04/2026"), "No", "No",
+                                                QStringLiteral("Bianchi")}));
+        auto window = opened<TfrmTrovaTermario>();
+        window->txtPagatore->setText(QStringLiteral("bianchi "));
+        QTest::mouseClick(window->btnCerca, Qt::LeftButton);
+        QCOMPARE(reasonsOf(window->lines()), QStringList({"Rata"}));
     }
 
     void searchThatCannotReadStaysOnItsCriteria()

@@ -128,7 +128,9 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        QCOMPARE(Text::padOrCut(value, width), expected);
+        LineBytes line;
+        line.appendPadded(Cp1252::encode(value), width);
+        QCOMPARE(line.text(), expected);
     }
 };
 

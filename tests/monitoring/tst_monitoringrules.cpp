@@ -169,9 +169,9 @@ private slots:
         QTest::newRow("contact and reason") << "ROSSI" << "rata" << 2 << QStringList({"Rata mutuo", "Rata auto"});
         QTest::newRow("reason alone") << "" << "auto" << 1 << QStringList({"Bollo auto", "Rata auto"});
         QTest::newRow("a leading blank is searched for") << " rossi" << "" << 1 << QStringList({"Rata auto"});
-        // A blank filter is no filter for the count, but its blanks still occur in a field.
-        QTest::newRow("blank contact stands in for the reason")
-            << "  " << "mutuo" << 1 << QStringList({"Rata mutuo", "Tassa"});
+        // A filter of blanks only is no filter: it does not stand in for the reason in a contact
+        // name that holds two blanks.
+        QTest::newRow("blank contact is no filter") << "  " << "mutuo" << 1 << QStringList({"Rata mutuo"});
         QTest::newRow("accented capital is another letter") << "" << "caffÈ" << 1 << QStringList();
         QTest::newRow("accented letter as stored") << "" << "caffè" << 1 << QStringList({"Caffè"});
     }
@@ -198,6 +198,22 @@ private slots:
             summary.add(record.data());
         QCOMPARE(reasonsOf(summary.lines()), listed);
         QCOMPARE(summary.unreadableDates() + summary.unreadableAmounts(), 0);
+    }
+
+    // A file written elsewhere may store blanks around a name: the filters see them.
+    void costFiltersSeeTheStoredText()
+    {
+        TScadenza spaced = cost("", "Rata", "10/03/2026");
+        storeUntrimmed(spaced, ScadenzaField::Pagatore, " Gialli Ugo ");
+        const TScadenza trimmed = cost("Gialli Ugo", "Canone", "10/03/2026");
+        for (const auto &[filter, listed] : {std::pair{" gialli", QStringList({"Rata"})},
+                                             std::pair{"ugo ", QStringList({"Rata"})},
+                                             std::pair{"gialli ugo", QStringList({"Rata", "Canone"})}}) {
+            CostSummary summary(QString::fromUtf8(filter), QString(), QDate(2026, 3, 1), QDate(2026, 3, 31));
+            summary.add(spaced.data());
+            summary.add(trimmed.data());
+            QCOMPARE(reasonsOf(summary.lines()), listed);
+        }
     }
 
     void costTotal_data()

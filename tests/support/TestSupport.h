@@ -2,6 +2,7 @@
 // What window tests share: recorded message boxes, the modal hook and the clock set for the
 // life of an object, a temporary data folder.
 #include "common/Clock.h"
+#include "common/FixedRecord.h"
 #include "common/Messages.h"
 #include "common/Modal.h"
 
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 
@@ -82,6 +84,16 @@ private:
 // Reads a whole file's bytes (empty when missing).
 QByteArray readFileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// Writes `text` into a record's field as a file written elsewhere may hold it: as it is, blanks
+// around it included (the program itself stores every text trimmed).
+template <typename Record, typename Field>
+void storeUntrimmed(Record &record, Field field, const QByteArray &text)
+{
+    const FieldSpec &spec = Record::layout()[std::size_t(field)];
+    record.data()[spec.offset] = char(text.size());
+    std::memcpy(record.data() + spec.offset + 1, text.constData(), std::size_t(text.size()));
+}
 
 // The reason each deadline line of a list begins with (its first 40 characters, trimmed), in
 // the list's order.
