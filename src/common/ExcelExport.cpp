@@ -18,7 +18,9 @@ bool writeExport(const QString &path, const QString &sheetName, const QList<Exce
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const bool written = writeExcel(file, sheetName, headers, grid.rowCount(),
-                                    [&grid](int row, int column) { return grid.cell(row, column); });
+                                    [&grid](int row, int column, QByteArray &scratch) {
+                                        return grid.cellBytes(row, column, scratch);
+                                    });
     if (!written) {
         file.cancelWriting();
         return false;

@@ -4,7 +4,9 @@
 // A field of capacity C is one length byte L followed by C bytes, the first L of them the text in
 // Windows-1252. Storing trims the text and cuts it to C; the bytes after the kept text are left
 // as the record buffer held them. Reading takes min(L, C) bytes and trims the result.
+#include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -12,6 +14,19 @@ namespace FixedField {
 
 void store(char *record, int offset, int capacity, const QString &value);
 QString load(const char *record, int offset, int capacity);
+// The bytes load() decodes: the kept text, in Windows-1252, trimmed (codes 0 to 32 are the same
+// in Windows-1252 and in Unicode). Inline: a grid reads every shown field of a year this way.
+inline QByteArrayView storedBytes(const char *record, int offset, int capacity)
+{
+    const char *begin = record + offset + 1;
+    const char *end = begin + std::min(int(static_cast<unsigned char>(record[offset])), capacity);
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (begin < end && trimmed(*begin))
+        ++begin;
+    while (end > begin && trimmed(end[-1]))
+        --end;
+    return QByteArrayView(begin, end - begin);
+}
 
 // The yes/no flag field: capacity 2, "Sì" or "No".
 enum class Flag { Yes, No, Neither };

@@ -1,5 +1,6 @@
 #include "common/RecordScan.h"
 
+#include "common/PackedRecords.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
@@ -24,12 +25,11 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
     }
 }
 
-void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes)
+void readRecords(const QString &path, int recordSize, PackedRecords &records)
 {
-    const int kept = keptBytes > 0 ? std::min(keptBytes, recordSize) : recordSize;
-    records.reserve(records.size() + QFileInfo(Text::Trim(path)).size() / recordSize * kept);
-    scanRecords(path, recordSize, [&](const char *record, qint64) {
-        records.append(record, kept);
+    records.reserve(QFileInfo(Text::Trim(path)).size() / recordSize);
+    scanRecords(path, recordSize, [&records](const char *record, qint64) {
+        records.append(record);
         return true;
-    });
+    }, kCachedScanBlockBytes);
 }
