@@ -83,8 +83,10 @@ void PackedRecords::append(const char *record, QByteArrayView extra)
         next += bytes.size();
         endHere(index);
     }
-    std::memcpy(next, extra.data(), std::size_t(extra.size()));
-    next += extra.size();
+    if (!extra.isEmpty()) {  // an empty view may have no data at all
+        std::memcpy(next, extra.data(), std::size_t(extra.size()));
+        next += extra.size();
+    }
     Q_ASSERT(next - begin <= std::numeric_limits<End>::max());
     endHere(m_fields.size());
     m_starts.append(m_used);

@@ -11,7 +11,7 @@
 
 class PackedRecords {
 public:
-    PackedRecords() = default;
+    PackedRecords() : PackedRecords(QList<FieldSpec>()) {}
     // Keeps `fields` of every record appended, in this order; fewer than 256 fields, taking less
     // than 64 KB together.
     explicit PackedRecords(QList<FieldSpec> fields);

@@ -85,13 +85,17 @@ void PeriodListWindow::fillGrid()
     PackedRecords listed(std::move(fields));
     // Room for the whole year at once; the pages a short list leaves untouched cost no memory.
     listed.reserve(QFileInfo(archive).size() / TScadenza::Size);
+    QByteArray code;  // a listed record's code, in the file's code page
     qint64 read = 0;
     bool failed = false;
     try {
         scanRecords(archive, TScadenza::Size, [&](const char *record, qint64 number) {
             read = number;
-            if (selection.accepts(record))
-                listed.append(record, Cp1252::encode(codiceUnivoco(record)));
+            if (selection.accepts(record)) {
+                code.resize(0);
+                Cp1252::encodeInto(code, codiceUnivoco(record));
+                listed.append(record, code);
+            }
             return true;
         }, kCachedScanBlockBytes);
     } catch (const ArchiveError &) {
