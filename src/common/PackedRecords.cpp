@@ -47,10 +47,10 @@ void copyField(char *to, QByteArrayView bytes, const char *room, int capacity)
 
 PackedRecords::PackedRecords(QList<FieldSpec> fields) : m_fields(std::move(fields))
 {
-    Q_ASSERT(m_fields.size() < 256);
     m_mostBytes = headerBytes();
     for (const FieldSpec &field : m_fields)
         m_mostBytes += field.capacity;
+    Q_ASSERT(m_mostBytes <= std::numeric_limits<End>::max());
 }
 
 void PackedRecords::reserve(qsizetype records)

@@ -12,13 +12,12 @@
 class PackedRecords {
 public:
     PackedRecords() : PackedRecords(QList<FieldSpec>()) {}
-    // Keeps `fields` of every record appended, in this order; fewer than 256 fields, taking less
-    // than 64 KB together.
+    // Keeps `fields` of every record appended, in this order: fields of less than 64 KB together.
     explicit PackedRecords(QList<FieldSpec> fields);
 
     // Makes room for `records` more records of full fields at once. Only the pages the records
     // take are ever touched, and they are asked for as huge pages where the system has them: a
-    // year of records then costs a few hundred page faults, not tens of thousands.
+    // year of records then costs tens of page faults, not thousands.
     void reserve(qsizetype records);
     // Keeps the fields of `record` (its bytes), then `extra`: bytes the window works out from the
     // record, read back as field number fieldCount().
