@@ -20,6 +20,6 @@ qsizetype encodeInto(char *out, qsizetype room, QStringView text);
 std::optional<QByteArray> encodeExactly(QStringView text);
 
 QString decode(const char *bytes, qsizetype length);
-inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
+inline QString decode(QByteArrayView bytes) { return decode(bytes.data(), bytes.size()); }
 
 }  // namespace Cp1252

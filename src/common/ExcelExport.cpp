@@ -15,7 +15,9 @@ bool writeExport(const QString &path, const QString &sheetName, const QList<Exce
 {
     return WholeFile::write(path, [&](QIODevice &out) {
         return writeExcel(out, sheetName, headers, grid.rowCount(),
-                          [&grid](int row, int column) { return grid.cell(row, column); });
+                          [&grid](int row, int column, QByteArray &scratch) {
+                              return grid.cellBytes(row, column, scratch);
+                          });
     });
 }
 

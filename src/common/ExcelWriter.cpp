@@ -1,12 +1,12 @@
 #include "common/ExcelWriter.h"
 
 #include "common/Cp1252.h"
-#include "common/Text.h"
 
 #include <QByteArray>
 #include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -55,18 +55,45 @@ constexpr char kClosing[] = "</table></body></html>";
 
 // The bytes are gathered and written a few megabytes at a time.
 constexpr qsizetype kChunkBytes = 4 * 1024 * 1024;
-// The most bytes one character of a text takes: "&amp;".
-constexpr qsizetype kMostBytesPerCharacter = 5;
+// The most bytes one byte of a text takes in the file: "&amp;".
+constexpr qsizetype kMostBytesWritten = 5;
 
-// The entity that stands for a character that would read as markup; empty for the others.
-QByteArrayView entityOf(char16_t c)
+// The entity that stands for a byte that would read as markup; empty for the others.
+QByteArrayView entityOf(char c)
 {
     switch (c) {
-    case u'<': return "&lt;";
-    case u'>': return "&gt;";
-    case u'&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '&': return "&amp;";
     default: return {};
     }
+}
+
+bool isMarkup(char c) { return c == '<' || c == '>' || c == '&'; }
+
+// True when one of the eight bytes of `word` is a byte that entityOf() replaces: each byte of
+// `word` compared at once, with the bit test for a zero byte on `word` against each of them.
+bool holdsMarkup(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const auto holds = [word](char c) {
+        const std::uint64_t differences = word ^ (ones * static_cast<unsigned char>(c));
+        return (differences - ones) & ~differences & highs;
+    };
+    return (holds('<') | holds('>') | holds('&')) != 0;
+}
+
+// Without the codes 0 to 32 at either end, as Text::Trim trims a text: those codes are the same
+// bytes in Windows-1252, and no other character is written as one of them.
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!bytes.isEmpty() && blank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && blank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
 }
 
 // Gathers the file's bytes in one buffer that is written out and reused once it holds a chunk.
@@ -81,23 +108,46 @@ public:
         std::memcpy(room(ascii.size()), ascii.data(), std::size_t(ascii.size()));
         m_used += ascii.size();
     }
+    // The same for a fixed piece, copied with its length known at compile time: two such pieces
+    // go round every cell of the export.
+    template <std::size_t N>
+    void appendMarkup(const char (&ascii)[N])
+    {
+        std::memcpy(room(N - 1), ascii, N - 1);
+        m_used += N - 1;
+    }
 
     // A text as stored, in the file's code page, each markup character as its entity.
     void appendText(QStringView text)
     {
-        char *const start = room(text.size() * kMostBytesPerCharacter);
+        m_scratch.resize(0);
+        Cp1252::encodeInto(m_scratch, text);
+        appendBytes(m_scratch);
+    }
+
+    // Bytes in the file's code page, each markup character as its entity. Most cells hold no
+    // markup character: their bytes go eight at a time.
+    void appendBytes(QByteArrayView bytes)
+    {
+        char *const start = room(bytes.size() * kMostBytesWritten);
         char *byte = start;
-        qsizetype plainFrom = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QByteArrayView entity = entityOf(text[i].unicode());
-            if (entity.isEmpty())
+        const char *from = bytes.data();
+        const char *const end = from + bytes.size();
+        for (std::uint64_t word; end - from >= 8; from += 8, byte += 8) {
+            std::memcpy(&word, from, sizeof word);
+            if (holdsMarkup(word))
+                break;
+            std::memcpy(byte, &word, sizeof word);
+        }
+        for (; from < end; ++from) {
+            if (!isMarkup(*from)) {
+                *byte++ = *from;
                 continue;
-            byte += Cp1252::encodeInto(byte, i - plainFrom, text.sliced(plainFrom, i - plainFrom));
+            }
+            const QByteArrayView entity = entityOf(*from);
             std::memcpy(byte, entity.data(), std::size_t(entity.size()));
             byte += entity.size();
-            plainFrom = i + 1;
         }
-        byte += Cp1252::encodeInto(byte, text.size() - plainFrom, text.sliced(plainFrom));
         m_used += byte - start;
     }
 
@@ -113,14 +163,20 @@ private:
     // Where the next `bytes` bytes go; the buffer grows for a row longer than its spare room.
     char *room(qsizetype bytes)
     {
-        if (m_used + bytes > qsizetype(m_bytes.size()))
-            m_bytes.resize(std::size_t(std::max(m_used + bytes, 2 * qsizetype(m_bytes.size()))));
+        if (m_used + bytes > qsizetype(m_bytes.size())) [[unlikely]]
+            grow(m_used + bytes);
         return m_bytes.data() + m_used;
+    }
+    // Kept out of room(), which every piece of every cell asks.
+    Q_NEVER_INLINE void grow(qsizetype bytes)
+    {
+        m_bytes.resize(std::size_t(std::max(bytes, 2 * qsizetype(m_bytes.size()))));
     }
 
     QIODevice &m_out;
     std::vector<char> m_bytes;
     qsizetype m_used = 0;
+    QByteArray m_scratch;  // a text's bytes before they are escaped
 };
 
 // A file device may hold the last bytes in its own buffer; only its flush tells whether they
@@ -136,6 +192,16 @@ bool flushDevice(QIODevice &out)
 bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeader> &headers,
                 int rows, const ExcelCell &cell)
 {
+    return writeExcel(out, sheetName, headers, rows, [&cell](int row, int column, QByteArray &scratch) {
+        scratch.resize(0);
+        Cp1252::encodeInto(scratch, cell(row, column));
+        return QByteArrayView(scratch);
+    });
+}
+
+bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeader> &headers,
+                int rows, const ExcelCellBytes &cell)
+{
     ChunkWriter writer(out);
     writer.appendMarkup(kOpening);
     writer.appendText(sheetName);
@@ -149,11 +215,12 @@ bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeade
     }
     writer.appendMarkup("</tr>");
     const int columns = int(headers.size());
+    QByteArray scratch;
     for (int row = 0; row < rows; ++row) {
         writer.appendMarkup("<tr>");
         for (int column = 1; column <= columns; ++column) {
             writer.appendMarkup(kDataCellOpen);
-            writer.appendText(Text::Trim(cell(row, column)));
+            writer.appendBytes(trimmed(cell(row, column, scratch)));
             writer.appendMarkup(kCellClose);
         }
         writer.appendMarkup("</tr>");

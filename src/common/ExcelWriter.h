@@ -1,6 +1,8 @@
 #pragma once
 // The spreadsheet export: an HTML table preceded by the workbook declarations that spreadsheet
 // programs read, written as one run of Windows-1252 text without line breaks.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -23,3 +25,11 @@ using ExcelCell = std::function<QString(int row, int column)>;
 // Returns false when a write fails.
 bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeader> &headers,
                 int rows, const ExcelCell &cell);
+
+// The bytes of data cell (row, column) in Windows-1252, the file's code page: a view of bytes kept
+// elsewhere, or of `scratch`, which the cell may fill.
+using ExcelCellBytes = std::function<QByteArrayView(int row, int column, QByteArray &scratch)>;
+// The same file from cells given as bytes, which go into it as they are, trimmed and escaped:
+// what a grid of records exports without making a text of every cell.
+bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeader> &headers,
+                int rows, const ExcelCellBytes &cell);

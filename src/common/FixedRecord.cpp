@@ -3,8 +3,6 @@
 #include "common/Cp1252.h"
 #include "common/Text.h"
 
-#include <algorithm>
-
 namespace FixedField {
 
 void store(char *record, int offset, int capacity, const QString &value)
@@ -17,18 +15,7 @@ QString load(const char *record, int offset, int capacity)
 {
     // Trimming the bytes before decoding gives the same text, as the codes 0 to 32 are the same
     // in Windows-1252 and in Unicode, and builds one string instead of two.
-    const QByteArrayView text = trimmed(record, offset, capacity);
-    return Cp1252::decode(text.data(), text.size());
-}
-
-QByteArrayView stored(const char *record, int offset, int capacity)
-{
-    return {record + offset + 1, std::min(int(static_cast<unsigned char>(record[offset])), capacity)};
-}
-
-QByteArrayView trimmed(const char *record, int offset, int capacity)
-{
-    return Text::trimmedBytes(stored(record, offset, capacity));
+    return Cp1252::decode(trimmed(record, offset, capacity));
 }
 
 QString flagText(bool yes) { return yes ? QStringLiteral("Sì") : QStringLiteral("No"); }

@@ -4,8 +4,11 @@
 // A field of capacity C is one length byte L followed by C bytes, the first L of them the text in
 // Windows-1252. Storing trims the text and cuts it to C; the bytes after the kept text are left
 // as the record buffer held them. Reading takes min(L, C) bytes and trims the result.
+#include "common/Text.h"
+
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -13,12 +16,18 @@ namespace FixedField {
 
 void store(char *record, int offset, int capacity, const QString &value);
 QString load(const char *record, int offset, int capacity);
-
 // The field's stored text as bytes, untrimmed: the min(L, C) bytes after the length byte.
-QByteArrayView stored(const char *record, int offset, int capacity);
+inline QByteArrayView stored(const char *record, int offset, int capacity)
+{
+    return {record + offset + 1, std::min(int(static_cast<unsigned char>(record[offset])), capacity)};
+}
 // The same without the codes 0 to 32 at both ends: the bytes of the text load() reads. Every
-// byte is one character, so a list line is built from these without decoding the field first.
-QByteArrayView trimmed(const char *record, int offset, int capacity);
+// byte is one character, so a list line or a grid cell is built from these without decoding the
+// field first. Inline: lists and grids read every shown field of a year this way.
+inline QByteArrayView trimmed(const char *record, int offset, int capacity)
+{
+    return Text::trimmedBytes(stored(record, offset, capacity));
+}
 
 // The yes/no flag field: capacity 2, "Sì" or "No".
 enum class Flag { Yes, No, Neither };

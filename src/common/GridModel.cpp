@@ -1,5 +1,7 @@
 #include "common/GridModel.h"
 
+#include "common/Cp1252.h"
+
 #include <QCollator>
 #include <QHash>
 #include <QLocale>
@@ -40,43 +42,90 @@ GridModel::GridModel(QList<GridColumn> columns, QObject *parent)
     setCells(EmptyRows, {});
 }
 
+namespace {
+
+QByteArrayView encoded(QStringView text, QByteArray &scratch)
+{
+    scratch.resize(0);
+    Cp1252::encodeInto(scratch, text);
+    return scratch;
+}
+
+}  // namespace
+
 QString GridModel::cell(int row, int column) const
 {
     if (row < 0 || row >= m_rows || column < 0 || column >= m_columns.size())
         return {};
-    if (m_recordSize == 0)
+    if (!hasRecordRows())
         return m_cells.at(cellIndex(row, column));
     const int source = sourceRow(row);
     const auto edited = m_edits.constFind(cellIndex(source, column));
     if (edited != m_edits.constEnd())
         return *edited;
-    return m_decode(m_records.constData() + qsizetype(source) * m_recordSize, source, column);
+    if (m_cellBytes) {
+        QByteArray scratch;
+        return Cp1252::decode(m_cellBytes(m_packed, source, column, scratch));
+    }
+    return m_decode(m_packed.field(source, 0).data(), source, column);
+}
+
+QByteArrayView GridModel::cellBytes(int row, int column, QByteArray &scratch) const
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns.size())
+        return {};
+    if (!hasRecordRows())
+        return encoded(m_cells.at(cellIndex(row, column)), scratch);
+    const int source = sourceRow(row);
+    const auto edited = m_edits.constFind(cellIndex(source, column));
+    if (edited != m_edits.constEnd())
+        return encoded(*edited, scratch);
+    if (m_cellBytes)
+        return m_cellBytes(m_packed, source, column, scratch);
+    return encoded(m_decode(m_packed.field(source, 0).data(), source, column), scratch);
+}
+
+void GridModel::clearRows()
+{
+    m_cells.clear();
+    m_decode = {};
+    m_packed = {};
+    m_cellBytes = {};
+    m_edits.clear();
+    m_order = {};  // clear() would keep its room
 }
 
 void GridModel::setCells(int rows, QList<QString> cells)
 {
     beginResetModel();
+    clearRows();
     m_rows = std::max(rows, 0);
     m_cells = std::move(cells);
     m_cells.resize(qsizetype(m_rows) * m_columns.size());
-    m_records.clear();
-    m_recordSize = 0;
-    m_decode = {};
-    m_edits.clear();
-    m_order = {};  // clear() would keep its room
     endResetModel();
 }
 
 void GridModel::setRecords(QByteArray records, int recordSize, CellDecoder decode)
 {
+    // Each record is kept whole, as the one piece of a packed record with no field.
+    PackedRecords whole{QList<FieldSpec>()};
+    for (qsizetype at = 0; at + recordSize <= records.size(); at += recordSize)
+        whole.append(records.constData() + at, QByteArrayView(records.constData() + at, recordSize));
     beginResetModel();
-    m_rows = int(records.size() / recordSize);
-    m_records = std::move(records);
-    m_recordSize = recordSize;
+    clearRows();
+    m_rows = int(whole.size());
+    m_packed = std::move(whole);
     m_decode = std::move(decode);
-    m_cells.clear();
-    m_edits.clear();
-    m_order = {};
+    endResetModel();
+}
+
+void GridModel::setRecords(PackedRecords records, CellBytes cellBytes)
+{
+    beginResetModel();
+    clearRows();
+    m_rows = int(records.size());
+    m_packed = std::move(records);
+    m_cellBytes = std::move(cellBytes);
     endResetModel();
 }
 
@@ -106,7 +155,7 @@ void GridModel::sortRows(int column)
         return place[std::size_t(textOfRow[std::size_t(a)])] < place[std::size_t(textOfRow[std::size_t(b)])];
     });
 
-    if (m_recordSize > 0) {
+    if (hasRecordRows()) {
         // Record rows stay where they are: the grid shows them in the new order, each row
         // decoded from its own record, its number included.
         beginResetModel();
@@ -145,7 +194,7 @@ bool GridModel::setData(const QModelIndex &index, const QVariant &value, int rol
 {
     if (!index.isValid() || role != Qt::EditRole || !m_columns.at(index.column()).editable)
         return false;
-    if (m_recordSize == 0)
+    if (!hasRecordRows())
         m_cells[cellIndex(index.row(), index.column())] = value.toString();
     else
         m_edits.insert(cellIndex(sourceRow(index.row()), index.column()), value.toString());

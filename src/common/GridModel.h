@@ -2,8 +2,11 @@
 // The cells of a grid window as a model: string cells, read-only or editable by column. What is
 // typed into an editable cell stays in the model, for an export from the same window, and never
 // reaches the archive.
+#include "common/PackedRecords.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -28,6 +31,9 @@ public:
 
     const QList<GridColumn> &columns() const { return m_columns; }
     QString cell(int row, int column) const;
+    // The same cell in Windows-1252, as the export writes it: a view of bytes the model keeps, or
+    // of `scratch`, which it may fill; valid until the model or `scratch` changes.
+    QByteArrayView cellBytes(int row, int column, QByteArray &scratch) const;
 
     // Back to the empty rows of a new grid, with every record and edit let go.
     void clear() { setCells(EmptyRows, {}); }
@@ -38,10 +44,19 @@ public:
     // The text of a cell of a record row, from the record's bytes and the record's place among
     // the rows as they were filled (from 0), which a sort does not change.
     using CellDecoder = std::function<QString(const char *record, int row, int column)>;
-    // Replaces every row by the records held in `records`, one row each, in their order. Only
-    // the bytes are kept: a cell is decoded when it is shown or exported, so that a grid of a
-    // whole year fills as fast as the file is read.
+    // Replaces every row by the fixed-size records held in `records`, one row each, in their
+    // order, each kept whole: a cell is decoded when it is shown or exported.
     void setRecords(QByteArray records, int recordSize, CellDecoder decode);
+
+    // The bytes, in Windows-1252, of a cell of a packed record row: `record` is the record's place
+    // among `records` (from 0), which a sort does not change. A view of the records' bytes, or of
+    // `scratch` where the routine puts a cell together.
+    using CellBytes = std::function<QByteArrayView(const PackedRecords &records, int record, int column,
+                                                   QByteArray &scratch)>;
+    // Replaces every row by the records held in `records`, one row each, in their order. A cell
+    // is decoded from the bytes kept when it is shown, and copied from them when it is exported:
+    // a grid of a whole year fills about as fast as the file is read.
+    void setRecords(PackedRecords records, CellBytes cellBytes);
     // Reorders the rows so that `column`'s texts ascend, compared by the locale ignoring letter
     // case; every other cell moves with its row.
     void sortRows(int column);
@@ -54,6 +69,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    bool hasRecordRows() const { return m_decode || m_cellBytes; }
+    // Empties every kind of row, edits and order included, without telling the views.
+    void clearRows();
     qsizetype cellIndex(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
     // The record shown in record-row `row`: its own place until a sort reorders the view.
     int sourceRow(int row) const { return m_order.isEmpty() ? row : m_order.at(row); }
@@ -61,10 +79,11 @@ private:
     QList<GridColumn> m_columns;
     int m_rows = 0;
     QList<QString> m_cells;  // text rows: row after row
-    // Record rows: the records' bytes, how a cell is read from them, and the edited cells.
-    QByteArray m_records;
-    int m_recordSize = 0;
+    // Record rows: the records' bytes, how a cell is read from them (a text, or bytes), and the
+    // edited cells.
+    PackedRecords m_packed;
     CellDecoder m_decode;
+    CellBytes m_cellBytes;
     QHash<qsizetype, QString> m_edits;  // by record and column
     QList<int> m_order;                 // after a sort, the record each row shows
 };

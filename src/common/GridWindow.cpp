@@ -116,24 +116,30 @@ QList<ExcelHeader> GridWindow::exportHeaders() const
     return headers;
 }
 
-bool GridWindow::fillWithRecords(const QString &path, int recordSize,
-                                 const std::function<QString(const char *record, int column)> &cellOf,
-                                 int keptBytes)
+bool GridWindow::fillWithRecords(const QString &path, int recordSize, QList<FieldSpec> fields,
+                                 const RecordCell &cellOf)
 {
-    const int kept = keptBytes > 0 ? std::min(keptBytes, recordSize) : recordSize;
-    QByteArray records;
+    PackedRecords records(std::move(fields));
     bool whole = true;
     try {
-        readRecords(path, recordSize, records, kept);
+        readRecords(path, recordSize, records);
     } catch (const ArchiveError &) {
         whole = false;
     }
+    records.squeeze();
     if (!records.isEmpty()) {
-        m_grid->setRecords(std::move(records), kept, [cellOf](const char *record, int row, int column) {
-            return column == 0 ? QString::number(row + 1) : cellOf(record, column);
+        m_grid->setRecords(std::move(records), [cellOf](const PackedRecords &kept, int record, int column,
+                                                        QByteArray &scratch) {
+            return column == 0 ? recordNumber(record, scratch) : cellOf(kept, record, column, scratch);
         });
     }
     return whole;
+}
+
+QByteArrayView GridWindow::recordNumber(int record, QByteArray &scratch)
+{
+    scratch.setNum(record + 1);
+    return scratch;
 }
 
 void GridWindow::showEvent(QShowEvent *event)

@@ -45,13 +45,17 @@ protected:
 
     // Fills the grid when the window is shown.
     virtual void fillGrid() = 0;
-    // Fills the grid with the records of the file at `path`, one row each in file order: "N."
-    // numbers them from 1 and `cellOf(record, column)` gives the columns after it, reading only
-    // the first `keptBytes` of a record (all of it when 0). A file with no record leaves the
-    // empty rows. False when the file could not be read to its end; the rows read before stay.
-    bool fillWithRecords(const QString &path, int recordSize,
-                         const std::function<QString(const char *record, int column)> &cellOf,
-                         int keptBytes = 0);
+    // The bytes of grid column `column` (1 and after) of record `record` of `records`, as
+    // GridModel::CellBytes gives them.
+    using RecordCell = std::function<QByteArrayView(const PackedRecords &records, int record, int column,
+                                                    QByteArray &scratch)>;
+    // Fills the grid with the records of the file at `path`, one row each in file order, each
+    // record cut down to `fields`: "N." numbers them from 1 and `cellOf` gives the columns after
+    // it. A file with no record leaves the empty rows. False when the file could not be read to
+    // its end; the rows read before stay.
+    bool fillWithRecords(const QString &path, int recordSize, QList<FieldSpec> fields, const RecordCell &cellOf);
+    // The "N." cell of a record row: the record's place among the records kept, from 1.
+    static QByteArrayView recordNumber(int record, QByteArray &scratch);
 
     void showEvent(QShowEvent *event) override;    // FormShow
     void closeEvent(QCloseEvent *event) override;  // the grid goes back to its empty rows

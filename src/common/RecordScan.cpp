@@ -1,13 +1,12 @@
 #include "common/RecordScan.h"
 
+#include "common/PackedRecords.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
 #include <QByteArray>
 #include <QFileInfo>
 #include <algorithm>
-#include <sys/mman.h>
-#include <unistd.h>
 
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
 {
@@ -26,26 +25,11 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
     }
 }
 
-void reserveForRecords(QByteArray &records, qint64 bytes)
+void readRecords(const QString &path, int recordSize, PackedRecords &records)
 {
-    records.reserve(records.size() + bytes);
-#ifdef MADV_HUGEPAGE
-    // The advice takes whole pages; it is a hint, and the room is usable whether it is taken.
-    const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
-    const auto roomStart = quintptr(records.data() + records.size());
-    const quintptr begin = (roomStart + pageSize - 1) / pageSize * pageSize;
-    const quintptr end = quintptr(records.data() + records.capacity()) / pageSize * pageSize;
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes)
-{
-    const int kept = keptBytes > 0 ? std::min(keptBytes, recordSize) : recordSize;
-    records.reserve(records.size() + QFileInfo(Text::Trim(path)).size() / recordSize * kept);
-    scanRecords(path, recordSize, [&](const char *record, qint64) {
-        records.append(record, kept);
+    records.reserve(QFileInfo(Text::Trim(path)).size() / recordSize);
+    scanRecords(path, recordSize, [&records](const char *record, qint64) {
+        records.append(record);
         return true;
-    });
+    }, kCachedScanBlockBytes);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Reading every record of a record file, in large blocks, for the list and grid windows.
-#include <QByteArray>
 #include <QString>
 #include <functional>
+
+class PackedRecords;
 
 // Receives each record's bytes and its number (1 for the first record of the file); returns
 // false to stop the scan early.
@@ -10,6 +11,9 @@ using RecordVisitor = std::function<bool(const char *record, qint64 number)>;
 
 // About how many bytes one read takes in: few system calls, a buffer that fits in memory easily.
 inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
+// The same for a scan that copies fields out of every record: a block this small is still in the
+// processor's cache when the copy reads it, and the copy runs at about twice the speed.
+inline constexpr qint64 kCachedScanBlockBytes = 512 * 1024;
 
 // Opens `path` (trimmed) with ApriArchivio (a missing file is created empty), hands every whole
 // record to `visit` in file order, reading about `blockBytes` at a time (at least one record)
@@ -18,13 +22,7 @@ inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit,
                  qint64 blockBytes = kScanBlockBytes);
 
-// Makes room for `bytes` more bytes in `records` at once, and asks the system to back the room
-// with huge pages where it can: filling fresh memory the size of a year otherwise costs a page
-// fault every 4 KiB, more than copying the records into it.
-void reserveForRecords(QByteArray &records, qint64 bytes);
-
 // Appends every whole record of the file at `path` to `records`, in file order, as scanRecords
-// reads them: the first `keptBytes` of each (the whole record when 0), so that a window keeps
-// only the fields it shows. Throws ArchiveError like scanRecords, with the records read before
-// the failure left in `records`.
-void readRecords(const QString &path, int recordSize, QByteArray &records, int keptBytes = 0);
+// reads them in blocks of kCachedScanBlockBytes, each cut down to the fields `records` keeps.
+// Throws ArchiveError like scanRecords, with the records read before the failure left in `records`.
+void readRecords(const QString &path, int recordSize, PackedRecords &records);

@@ -158,18 +158,6 @@ QStringView widen(QLatin1StringView text, WideUnits &units)
     return QStringView(units.constData(), units.size());
 }
 
-QByteArrayView trimmedBytes(QByteArrayView bytes)
-{
-    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && trimmed(bytes[begin]))
-        ++begin;
-    while (end > begin && trimmed(bytes[end - 1]))
-        --end;
-    return bytes.sliced(begin, end - begin);
-}
-
 QString UpperAZ(const QString &text) { return mapAZ(text, 'a', 'A'); }
 QString LowerAZ(const QString &text) { return mapAZ(text, 'A', 'a'); }
 

@@ -16,7 +16,17 @@ namespace Text {
 QString Trim(const QString &text);
 // The same as a view into `text`, and on single-byte text.
 QStringView trimmedView(QStringView text);
-QByteArrayView trimmedBytes(QByteArrayView bytes);
+inline QByteArrayView trimmedBytes(QByteArrayView bytes)
+{
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && blank(bytes[begin]))
+        ++begin;
+    while (end > begin && blank(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
 // Single-byte text, such as a record field's bytes, as UTF-16 units kept in `units`, each byte
 // the character of its own code: for the routines that read digits and signs, so that a field of
 // every record is read without making a string of it.

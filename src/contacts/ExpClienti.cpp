@@ -51,14 +51,40 @@ const QList<ExportColumn> &exportColumns()
     return columns;
 }
 
+// What the grid keeps of each contact: the field of each column, in column order, then the
+// provinces of the place columns; and where each column's province lies among them (-1: none).
+struct KeptFields {
+    QList<FieldSpec> fields;
+    QList<int> provinceAt;
+};
+
+const KeptFields &keptFields()
+{
+    static const KeptFields kept = [] {
+        KeptFields made;
+        for (const ExportColumn &column : exportColumns())
+            made.fields.append(kContattoLayout[std::size_t(column.field)]);
+        for (const ExportColumn &column : exportColumns()) {
+            made.provinceAt.append(column.province ? int(made.fields.size()) : -1);
+            if (column.province)
+                made.fields.append(kContattoLayout[std::size_t(*column.province)]);
+        }
+        return made;
+    }();
+    return kept;
+}
+
 // A place is its municipality, one blank and its province, each trimmed: an empty province
 // leaves the blank at the end.
-QString cellText(const char *record, const ExportColumn &column)
+QByteArrayView cellBytes(const PackedRecords &records, int record, int column, QByteArray &scratch)
 {
-    QString text = TContatto::get(record, column.field);
-    if (column.province)
-        text += u' ' + TContatto::get(record, *column.province);
-    return text;
+    const QByteArrayView field = records.field(record, column - 1);
+    const int province = keptFields().provinceAt.at(column - 1);
+    if (province < 0)
+        return field;
+    scratch.resize(0);
+    scratch.append(field).append(' ').append(records.field(record, province));
+    return scratch;
 }
 
 }  // namespace
@@ -72,16 +98,11 @@ TfrmExpClienti::TfrmExpClienti(QWidget *owner)
 {
 }
 
-// The grid keeps each contact's bytes up to its notes, the last field it shows: the re-contact
-// flag and the attachments, almost half of a record, stay in the file. A file that cannot be
-// read keeps the rows read before the failure and is reported.
+// The grid keeps of each contact only the fields it shows: the re-contact flag, the attachments
+// and most of the fields' room stay in the file. A file that cannot be read keeps the rows read
+// before the failure and is reported.
 void TfrmExpClienti::fillGrid()
 {
-    const FieldSpec &notes = kContattoLayout[std::size_t(ContattoField::Note)];
-    const bool whole = fillWithRecords(
-        contactFilePath(), TContatto::Size,
-        [](const char *record, int column) { return cellText(record, exportColumns().at(column - 1)); },
-        notes.offset + notes.capacity + 1);
-    if (!whole)
+    if (!fillWithRecords(contactFilePath(), TContatto::Size, keptFields().fields, cellBytes))
         showArchiveAccessNotice();
 }

@@ -29,11 +29,16 @@ TfrmExpTermario::TfrmExpTermario(QWidget *owner)
 {
 }
 
+// The grid keeps of each record the fields its columns show, in column order.
 void TfrmExpTermario::fillGrid()
 {
-    const bool whole = fillWithRecords(frmTermario->archivePath(), TScadenza::Size, [](const char *record, int column) {
-        return TScadenza::get(record, exportColumns().at(column - 1).field);
-    });
+    QList<FieldSpec> fields;
+    for (const DeadlineColumn &column : exportColumns())
+        fields.append(kScadenzaLayout[std::size_t(column.field)]);
+    const bool whole = fillWithRecords(frmTermario->archivePath(), TScadenza::Size, fields,
+                                       [](const PackedRecords &records, int record, int column, QByteArray &) {
+                                           return records.field(record, column - 1);
+                                       });
     if (!whole)
         showArchiveAccessNotice();
 }

@@ -1,8 +1,10 @@
 #include "monitoring/PeriodList.h"
 
 #include "common/Clock.h"
+#include "common/Cp1252.h"
 #include "common/DataFolder.h"
 #include "common/ListWindow.h"
+#include "common/PackedRecords.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "deadlines/DeadlineColumns.h"
@@ -39,10 +41,10 @@ QList<DeadlineColumn> recordColumns(Period period)
 // Room for the whole year at once, so that a long list is never copied as it grows; the pages a
 // short list leaves untouched cost no memory. Where the process may not take that much address
 // space, a day's few records must still be listed: the list then grows as it is filled.
-void reserveRoomForTheYear(QByteArray &listed, qint64 yearBytes)
+void reserveRoomForTheYear(PackedRecords &listed, qsizetype yearRecords)
 {
     try {
-        reserveForRecords(listed, yearBytes);
+        listed.reserve(yearRecords);
     } catch (const std::bad_alloc &) {
     }
 }
@@ -82,33 +84,41 @@ GridWindow::Kind PeriodListWindow::kindOf(Period period)
 // Filling the grid: an archive without records keeps the grid's empty rows; otherwise the grid gets
 // one row per listed record, numbered in file order, and is sorted by "Codice univoco", the
 // numbers travelling with their rows. An archive that cannot be read keeps the rows listed so
-// far, in file order, and is reported.
+// far, in file order, and is reported. Each listed record is kept cut down to the fields its
+// columns show, in column order, and its code.
 void PeriodListWindow::fillGrid()
 {
     const QDate today = Clock::today();
     const PeriodSelection selection(m_period, frmScadenze ? frmScadenze->calendarDate() : today, today);
-    const QList<DeadlineColumn> columns = recordColumns(m_period);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
-    QByteArray listed;  // the listed records' bytes: a cell is decoded when it is shown
-    reserveRoomForTheYear(listed, QFileInfo(archive).size());
+    QList<FieldSpec> fields;
+    for (const DeadlineColumn &column : recordColumns(m_period))
+        fields.append(kScadenzaLayout[std::size_t(column.field)]);
+    PackedRecords listed(std::move(fields));
+    reserveRoomForTheYear(listed, QFileInfo(archive).size() / TScadenza::Size);
+    QByteArray code;  // a listed record's code, in the file's code page
     qint64 read = 0;
     bool failed = false;
     try {
         scanRecords(archive, TScadenza::Size, [&](const char *record, qint64 number) {
             read = number;
-            if (selection.accepts(record))
-                listed.append(record, TScadenza::Size);
+            if (selection.accepts(record)) {
+                code.resize(0);
+                Cp1252::encodeInto(code, codiceUnivoco(record));
+                listed.append(record, code);
+            }
             return true;
-        });
+        }, kCachedScanBlockBytes);
     } catch (const ArchiveError &) {
         failed = true;
     }
+    listed.squeeze();
     if (read > 0) {
-        const qsizetype last = columns.size() + 1;
-        grid()->setRecords(std::move(listed), TScadenza::Size, [columns, last](const char *record, int row, int column) {
+        grid()->setRecords(std::move(listed), [](const PackedRecords &records, int record, int column,
+                                                 QByteArray &scratch) {
             if (column == 0)
-                return QString::number(row + 1);  // the place among the listed records, in file order
-            return column == last ? codiceUnivoco(record) : TScadenza::get(record, columns.at(column - 1).field);
+                return recordNumber(record, scratch);  // the place among the listed records, in file order
+            return records.field(record, column - 1);  // past the fields: the code
         });
     }
     if (failed) {

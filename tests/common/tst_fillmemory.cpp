@@ -6,7 +6,9 @@
 
 #include "common/Cp1252.h"
 #include "common/FillGuard.h"
+#include "common/FixedRecord.h"
 #include "common/GridWindow.h"
+#include "common/PackedRecords.h"
 #include "common/Opener.h"
 #include "common/RecordScan.h"
 #include "common/SearchWindow.h"
@@ -21,7 +23,9 @@
 
 namespace {
 
+// Each record is one text field: "r1", "r2", ...
 constexpr int kRecordSize = 8;
+const FieldSpec kTextField{"testo", 0, kRecordSize - 1};
 const QString kBanner = QStringLiteral(":/images/contatti_ricontatta.svg");
 
 // Where and how a window's reading runs out of memory: at the record numbered `at` (never when
@@ -45,7 +49,7 @@ void readTexts(const QString &path, const Exhaustion &exhaustion, QStringList &t
 {
     scanRecords(path, kRecordSize, [&](const char *record, qint64 number) {
         exhaustion.check(number);
-        texts.append(QString::fromLatin1(record, kRecordSize));
+        texts.append(FixedField::load(record, kTextField.offset, kTextField.capacity));
         return true;
     });
 }
@@ -116,11 +120,12 @@ public:
 protected:
     void fillGrid() override
     {
-        fillWithRecords(m_path, kRecordSize, [this](const char *record, int) {
-            const qint64 number = QByteArray(record, kRecordSize).trimmed().mid(1).toLongLong();
-            m_inCell.check(number);
-            return QString::fromLatin1(record, kRecordSize);
-        });
+        fillWithRecords(m_path, kRecordSize, {kTextField},
+                        [this](const PackedRecords &records, int record, int, QByteArray &) {
+                            const QByteArrayView text = records.field(record, 0);
+                            m_inCell.check(text.sliced(1).toByteArray().toLongLong());
+                            return text;
+                        });
         QStringList texts;
         readTexts(m_path, m_afterFill, texts);
     }
@@ -141,12 +146,14 @@ class TestFillMemory : public QObject {
     std::unique_ptr<TempDataFolder> m_folder;
     std::unique_ptr<MessageRecorder> m_messages;
 
-    // Records "r1", "r2", ... padded to the record size.
+    // Records "r1", "r2", ...
     QString writeRecords(int count)
     {
-        QByteArray bytes;
-        for (int number = 1; number <= count; ++number)
-            bytes += QByteArray("r" + QByteArray::number(number)).leftJustified(kRecordSize, ' ');
+        QByteArray bytes(count * kRecordSize, ' ');
+        for (int number = 1; number <= count; ++number) {
+            FixedField::store(bytes.data() + (number - 1) * kRecordSize, kTextField.offset, kTextField.capacity,
+                              QStringLiteral("r%1").arg(number));
+        }
         const QString path = m_folder->file(QStringLiteral("archivio.dat"));
         writeFileBytes(path, bytes);
         return path;
@@ -242,7 +249,7 @@ private slots:
 
         window.show();
         QCOMPARE(grid->rowCount(), 3);
-        QCOMPARE(grid->cell(1, 1), QStringLiteral("r2      "));
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("r2"));
         QVERIFY(m_messages->messages.isEmpty());
     }
 
