@@ -63,11 +63,8 @@ QString GridModel::cell(int row, int column) const
     const auto edited = m_edits.constFind(cellIndex(source, column));
     if (edited != m_edits.constEnd())
         return *edited;
-    if (m_cellBytes) {
-        QByteArray scratch;
-        return Cp1252::decode(m_cellBytes(m_packed, source, column, scratch));
-    }
-    return m_decode(m_packed.field(source, 0).data(), source, column);
+    QByteArray scratch;
+    return Cp1252::decode(m_cellBytes(m_packed, source, column, scratch));
 }
 
 QByteArrayView GridModel::cellBytes(int row, int column, QByteArray &scratch) const
@@ -80,15 +77,12 @@ QByteArrayView GridModel::cellBytes(int row, int column, QByteArray &scratch) co
     const auto edited = m_edits.constFind(cellIndex(source, column));
     if (edited != m_edits.constEnd())
         return encoded(*edited, scratch);
-    if (m_cellBytes)
-        return m_cellBytes(m_packed, source, column, scratch);
-    return encoded(m_decode(m_packed.field(source, 0).data(), source, column), scratch);
+    return m_cellBytes(m_packed, source, column, scratch);
 }
 
 void GridModel::clearRows()
 {
     m_cells.clear();
-    m_decode = {};
     m_packed = {};
     m_cellBytes = {};
     m_edits.clear();
@@ -102,20 +96,6 @@ void GridModel::setCells(int rows, QList<QString> cells)
     m_rows = std::max(rows, 0);
     m_cells = std::move(cells);
     m_cells.resize(qsizetype(m_rows) * m_columns.size());
-    endResetModel();
-}
-
-void GridModel::setRecords(QByteArray records, int recordSize, CellDecoder decode)
-{
-    // Each record is kept whole, as the one piece of a packed record with no field.
-    PackedRecords whole{QList<FieldSpec>()};
-    for (qsizetype at = 0; at + recordSize <= records.size(); at += recordSize)
-        whole.append(records.constData() + at, QByteArrayView(records.constData() + at, recordSize));
-    beginResetModel();
-    clearRows();
-    m_rows = int(whole.size());
-    m_packed = std::move(whole);
-    m_decode = std::move(decode);
     endResetModel();
 }
 

@@ -41,13 +41,6 @@ public:
     // are empty).
     void setCells(int rows, QList<QString> cells);
 
-    // The text of a cell of a record row, from the record's bytes and the record's place among
-    // the rows as they were filled (from 0), which a sort does not change.
-    using CellDecoder = std::function<QString(const char *record, int row, int column)>;
-    // Replaces every row by the fixed-size records held in `records`, one row each, in their
-    // order, each kept whole: a cell is decoded when it is shown or exported.
-    void setRecords(QByteArray records, int recordSize, CellDecoder decode);
-
     // The bytes, in Windows-1252, of a cell of a packed record row: `record` is the record's place
     // among `records` (from 0), which a sort does not change. A view of the records' bytes, or of
     // `scratch` where the routine puts a cell together.
@@ -69,7 +62,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    bool hasRecordRows() const { return m_decode || m_cellBytes; }
+    bool hasRecordRows() const { return bool(m_cellBytes); }
     // Empties every kind of row, edits and order included, without telling the views.
     void clearRows();
     qsizetype cellIndex(int row, int column) const { return qsizetype(row) * m_columns.size() + column; }
@@ -79,10 +72,8 @@ private:
     QList<GridColumn> m_columns;
     int m_rows = 0;
     QList<QString> m_cells;  // text rows: row after row
-    // Record rows: the records' bytes, how a cell is read from them (a text, or bytes), and the
-    // edited cells.
+    // Record rows: the records' bytes, how a cell is read from them, and the edited cells.
     PackedRecords m_packed;
-    CellDecoder m_decode;
     CellBytes m_cellBytes;
     QHash<qsizetype, QString> m_edits;  // by record and column
     QList<int> m_order;                 // after a sort, the record each row shows

@@ -8,17 +8,21 @@ namespace {
 
 constexpr int kRecordSize = 4;
 
-// Records of four bytes; column 1 shows a record's text, column 2 is editable.
+// Records of four bytes, each kept whole; column 1 shows a record's text, column 2 is editable.
 GridModel *recordGrid(QObject *parent, const QByteArray &records)
 {
     auto *grid = new GridModel({{"colNum", "N.", 60, 0, false}, {"colTesto", "Testo", 100, 100, false},
                                 {"colEsito", "Esito", 100, 100, true}},
                                parent);
-    grid->setRecords(records, kRecordSize, [](const char *record, int row, int column) {
+    PackedRecords kept;  // no field: a record's bytes are its one extra piece
+    for (qsizetype at = 0; at + kRecordSize <= records.size(); at += kRecordSize)
+        kept.append(records.constData() + at, QByteArrayView(records.constData() + at, kRecordSize));
+    grid->setRecords(std::move(kept), [](const PackedRecords &records, int record, int column,
+                                         QByteArray &scratch) -> QByteArrayView {
         switch (column) {
-        case 0: return QString::number(row + 1);
-        case 1: return QString::fromLatin1(record, kRecordSize).trimmed();
-        default: return QString();
+        case 0: return scratch = QByteArray::number(record + 1);
+        case 1: return records.field(record, 0).trimmed();
+        default: return {};
         }
     });
     return grid;
