@@ -4,24 +4,14 @@
 #include "common/WholeFile.h"
 
 #include <QDir>
-#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 
 namespace {
 
-// A print preview records the pages as pictures on the printer it will print with later; those
-// pages never reach the printer's file.
-bool paintsPreview(const QPrinter &printer)
-{
-    const QPaintEngine *engine = printer.paintEngine();
-    return engine && engine->type() == QPaintEngine::Picture;
-}
-
 bool printsToFile(const QPrinter &printer)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()
-        && !paintsPreview(printer);
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 // The PDF that Qt's printer would write, written by us so that no cut file takes the place of

@@ -13,8 +13,7 @@ namespace PrintOut {
 using PagePainter = std::function<bool(QPagedPaintDevice *device)>;
 
 // Paints onto `printer`, or, when its output is a file, into a PDF of the same page layout and
-// resolution written through WholeFile. A print preview's printer paints its preview pages as
-// asked.
+// resolution written through WholeFile.
 void print(QPrinter &printer, const PagePainter &paint);
 
 }  // namespace PrintOut
