@@ -1,5 +1,7 @@
 #include "common/PackedRecords.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -76,11 +78,18 @@ void PackedRecords::append(const char *record, QByteArrayView extra)
         const End end = End(next - begin);
         std::memcpy(begin + piece * qsizetype(sizeof(End)), &end, sizeof end);
     };
+    // Every field's kept bytes are found before any is copied: the reads of one record's fields,
+    // each in a cache line of its own, then overlap, where finding each after the copy before it
+    // would wait for them one at a time.
+    QVarLengthArray<QByteArrayView, 32> kept(m_fields.size());
     for (qsizetype index = 0; index < m_fields.size(); ++index) {
         const FieldSpec &spec = m_fields.at(index);
-        const QByteArrayView bytes = FixedField::trimmed(record, spec.offset, spec.capacity);
-        copyField(next, bytes, record + spec.offset + 1, spec.capacity);
-        next += bytes.size();
+        kept[index] = FixedField::trimmed(record, spec.offset, spec.capacity);
+    }
+    for (qsizetype index = 0; index < m_fields.size(); ++index) {
+        const FieldSpec &spec = m_fields.at(index);
+        copyField(next, kept[index], record + spec.offset + 1, spec.capacity);
+        next += kept[index].size();
         endHere(index);
     }
     if (!extra.isEmpty()) {  // an empty view may have no data at all

@@ -218,6 +218,11 @@ void RecordFile::readMany(qint64 first, qint64 records, char *buffer)
     m_position = first + records;
 }
 
+bool RecordFile::tryReadMany(qint64 first, qint64 records, char *buffer) const
+{
+    return m_fd >= 0 && readFully(m_fd, buffer, records * m_recordSize, first * m_recordSize);
+}
+
 void RecordFile::write(qint64 index, const char *record)
 {
     const qint64 oldSize = m_fd < 0 ? 0 : byteSize();

@@ -44,6 +44,9 @@ public:
     void read(qint64 index, char *record);
     // Reads `records` consecutive records from `first` in one go.
     void readMany(qint64 first, qint64 records, char *buffer);
+    // The same read with nothing changed and nothing thrown: false when it failed. Another
+    // thread may make it while this one leaves the file alone.
+    bool tryReadMany(qint64 first, qint64 records, char *buffer) const;
     // Writes one record at index; index == count() appends, over any incomplete tail. A write
     // the system stops part-way (a full disk, a file-size limit) puts back what was there
     // before it throws: the record's old bytes, the file's old length.

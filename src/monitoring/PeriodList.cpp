@@ -108,7 +108,7 @@ void PeriodListWindow::fillGrid()
                 listed.append(record, code);
             }
             return true;
-        }, kCachedScanBlockBytes);
+        });
     } catch (const ArchiveError &) {
         failed = true;
     }

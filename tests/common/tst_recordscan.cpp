@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -115,17 +116,47 @@ private slots:
         QVERIFY(isClosed(path, 10));
     }
 
+    // In one block, and in blocks read ahead of the visitor on a thread of their own.
+    void visitorExceptionClosesTheFile_data()
+    {
+        QTest::addColumn<qint64>("blockBytes");
+        QTest::newRow("one block") << kScanBlockBytes;
+        QTest::newRow("blocks read ahead") << qint64(30);
+    }
     void visitorExceptionClosesTheFile()
     {
+        QFETCH(qint64, blockBytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("records"));
-        writeFileBytes(path, fileOf(5, 10));
+        writeFileBytes(path, fileOf(10, 10));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                                  scanRecords(path, 10, [](const char *, qint64 number) -> bool {
                                      if (number == 2)
                                          throw std::runtime_error("date not valid");
                                      return true;
-                                 }));
+                                 }, blockBytes));
+        QVERIFY(isClosed(path, 10));
+    }
+
+    // Another program cuts the file while it is read ahead: the records read before stay
+    // visited, the scan fails on the first block it can no longer read, and the file is closed.
+    void fileCutWhileReadAheadThrows()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        writeFileBytes(path, fileOf(10, 10));
+        QList<qint64> visited;
+        QVERIFY_THROWS_EXCEPTION(ArchiveError, scanRecords(path, 10, [&](const char *record, qint64 number) {
+            if (number == 1)
+                QFile::resize(path, 30);
+            if (QByteArray(record, 10) == recordBytes(number, 10))
+                visited << number;
+            return true;
+        }, 30));
+        // Blocks of three records, one read ahead: the fourth to sixth may have been read before
+        // the cut, the seventh cannot.
+        QVERIFY2(visited == (QList<qint64>{1, 2, 3}) || visited == (QList<qint64>{1, 2, 3, 4, 5, 6}),
+                 qPrintable(QStringLiteral("visited %1 records").arg(visited.size())));
         QVERIFY(isClosed(path, 10));
     }
 
