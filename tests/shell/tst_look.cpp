@@ -42,6 +42,18 @@ QImage lookOf(QWidget *widget)
     return widget->grab().toImage();
 }
 
+// Control `name` of the window of class `windowClass`, once the window is shown and styled;
+// nullptr when either is missing.
+template <typename Control = QWidget>
+Control *styledControl(const QString &windowClass, const QString &name)
+{
+    QWidget *window = windowOfClass(windowClass);
+    Control *control = window ? window->findChild<Control *>(name) : nullptr;
+    if (control)
+        lookOf(window);
+    return control;
+}
+
 QImage messageBoxLook(QWidget *owner)
 {
     QMessageBox box(owner);
@@ -141,11 +153,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QColor, colour);
-        QWidget *shown = windowOfClass(window);
-        QVERIFY(shown);
-        auto *widget = shown->findChild<QWidget *>(control);
+        QWidget *widget = styledControl(window, control);
         QVERIFY(widget);
-        lookOf(shown);
         const QImage look = widget->grab().toImage();
         // Half-way down the control, clear of its centred text: its background.
         const QColor drawn = look.pixelColor(look.width() / 10, look.height() / 2);
@@ -207,13 +216,10 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QColor, top);
         QFETCH(QColor, bottom);
-        QWidget *shown = windowOfClass(window);
-        QVERIFY(shown);
-        auto *edit = shown->findChild<QWidget *>(box);
+        QWidget *edit = styledControl(window, box);
         QVERIFY(edit);
-        lookOf(shown);
         edit->setFocus();
-        auto *frame = shown->findChild<QFrame *>(QStringLiteral("eff") + box.mid(3));
+        auto *frame = edit->window()->findChild<QFrame *>(QStringLiteral("eff") + box.mid(3));
         QVERIFY(frame && frame->isVisible());
         const QImage look = frame->grab().toImage();
         const int middle = look.width() / 2;
@@ -245,11 +251,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(QColor, colour);
-        QWidget *shown = windowOfClass(window);
-        QVERIFY(shown);
-        auto *line = shown->findChild<QLabel *>(label);
+        auto *line = styledControl<QLabel>(window, label);
         QVERIFY(line);
-        lookOf(shown);
         line->parentWidget()->show();  // a search's results panel shows after a search
         QVERIFY(hasPixel(line->grab().toImage(), colour));
     }
