@@ -1,6 +1,7 @@
 #include "Floor.h"
 
 #include "common/RecordScan.h"
+#include "common/Text.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,7 +20,6 @@ namespace Floor {
 
 namespace {
 
-char16_t lowerAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
 }  // namespace
 
@@ -72,11 +72,11 @@ qint64 scanFloor(const QStringList &lines, const QString &text)
 {
     QString wanted = text;
     for (QChar &c : wanted)
-        c = QChar(lowerAZ(c.unicode()));
+        c = QChar(Text::lowerAZ(c.unicode()));
     qint64 holding = 0;
     for (const QString &line : lines) {
         const auto at = std::search(line.cbegin(), line.cend(), wanted.cbegin(), wanted.cend(),
-                                    [](QChar a, QChar b) { return lowerAZ(a.unicode()) == b.unicode(); });
+                                    [](QChar a, QChar b) { return Text::lowerAZ(a.unicode()) == b.unicode(); });
         holding += at != line.cend();
     }
     return holding;

@@ -90,7 +90,8 @@ QAccessibleInterface *dropDownFactory(const QString &className, QObject *object)
 void nameDropDownsByTheirLabels()
 {
     static bool installed = false;
-    if (!installed)
-        QAccessible::installFactory(dropDownFactory);
+    if (installed)
+        return;
+    QAccessible::installFactory(dropDownFactory);
     installed = true;
 }

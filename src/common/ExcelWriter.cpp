@@ -1,6 +1,7 @@
 #include "common/ExcelWriter.h"
 
 #include "common/Cp1252.h"
+#include "common/Text.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -82,18 +83,6 @@ bool holdsMarkup(std::uint64_t word)
         return (differences - ones) & ~differences & highs;
     };
     return (holds('<') | holds('>') | holds('&')) != 0;
-}
-
-// Without the codes 0 to 32 at either end, as Text::Trim trims a text: those codes are the same
-// bytes in Windows-1252, and no other character is written as one of them.
-QByteArrayView trimmed(QByteArrayView bytes)
-{
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!bytes.isEmpty() && blank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && blank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
 }
 
 // Gathers the file's bytes in one buffer that is written out and reused once it holds a chunk.
@@ -220,7 +209,7 @@ bool writeExcel(QIODevice &out, const QString &sheetName, const QList<ExcelHeade
         writer.appendMarkup("<tr>");
         for (int column = 1; column <= columns; ++column) {
             writer.appendMarkup(kDataCellOpen);
-            writer.appendBytes(trimmed(cell(row, column, scratch)));
+            writer.appendBytes(Text::trimmedBytes(cell(row, column, scratch)));
             writer.appendMarkup(kCellClose);
         }
         writer.appendMarkup("</tr>");

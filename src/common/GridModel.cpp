@@ -34,16 +34,6 @@ std::vector<int> collatedPlaces(const QStringList &texts)
     return place;
 }
 
-}  // namespace
-
-GridModel::GridModel(QList<GridColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent), m_columns(std::move(columns))
-{
-    setCells(EmptyRows, {});
-}
-
-namespace {
-
 QByteArrayView encoded(QStringView text, QByteArray &scratch)
 {
     scratch.resize(0);
@@ -52,6 +42,12 @@ QByteArrayView encoded(QStringView text, QByteArray &scratch)
 }
 
 }  // namespace
+
+GridModel::GridModel(QList<GridColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+    setCells(EmptyRows, {});
+}
 
 QString GridModel::cell(int row, int column) const
 {

@@ -13,8 +13,7 @@ namespace {
 
 // Characters are compared as they sit in the strings: no folded copy is made, so a sort of
 // many long lines allocates nothing per comparison.
-inline char16_t upperAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-inline char16_t lowerAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+using Text::upperAZ;
 
 const char16_t *codes(const QString &text)
 {
@@ -33,22 +32,7 @@ bool sameFour(const char16_t *a, const char16_t *b)
 // True when `lowered` (already without A-Z) occurs in `line` with the line's A-Z lowered.
 bool containsLowered(const QString &line, const QString &lowered)
 {
-    const qsizetype wanted = lowered.size();
-    const qsizetype lastStart = line.size() - wanted;
-    if (wanted == 0 || lastStart < 0)
-        return false;
-    const char16_t *hay = codes(line);
-    const char16_t *needle = codes(lowered);
-    for (qsizetype start = 0; start <= lastStart; ++start) {
-        if (lowerAZ(hay[start]) != needle[0])
-            continue;
-        qsizetype i = 1;
-        while (i < wanted && lowerAZ(hay[start + i]) == needle[i])
-            ++i;
-        if (i == wanted)
-            return true;
-    }
-    return false;
+    return Text::containsLowered(codes(line), line.size(), codes(lowered), lowered.size());
 }
 
 // The place in the list order of every character of Windows-1252, a-z folded: one byte each,

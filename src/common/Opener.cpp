@@ -30,7 +30,6 @@ void open(const QString &target)
         Messages::notice(cannotOpenText(url.toLocalFile()));
 }
 
-
 QUrl urlFor(const QString &target)
 {
     if (target.isEmpty())

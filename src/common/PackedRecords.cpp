@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <sys/mman.h>
 
 namespace {
@@ -59,11 +60,15 @@ void PackedRecords::reserve(qsizetype records)
 {
     if (records <= 0)
         return;
-    m_starts.reserve(m_starts.size() + records);
     const qsizetype room = m_used + records * m_mostBytes;
-    if (m_bytes.size() >= room)
+    try {
+        m_starts.reserve(m_starts.size() + records);
+        if (m_bytes.size() >= room)
+            return;
+        m_bytes.resize(room);  // the new bytes are left as they are: no page is touched yet
+    } catch (const std::bad_alloc &) {
         return;
-    m_bytes.resize(room);  // the new bytes are left as they are: no page is touched yet
+    }
     adviseHugePages(m_bytes.data() + m_used, m_bytes.size() - m_used);
 }
 

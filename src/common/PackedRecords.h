@@ -17,7 +17,9 @@ public:
 
     // Makes room for `records` more records of full fields at once. Only the pages the records
     // take are ever touched, and they are asked for as huge pages where the system has them: a
-    // year of records then costs tens of page faults, not thousands.
+    // year of records then costs tens of page faults, not thousands. The room is only asked for:
+    // where the process may not take that much address space, nothing is reserved and the
+    // records take room as they come, so that a short list of a large year is still made.
     void reserve(qsizetype records);
     // Keeps the fields of `record` (its bytes), then `extra`: bytes the window works out from the
     // record, read back as field number fieldCount().

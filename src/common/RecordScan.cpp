@@ -1,5 +1,7 @@
 #include "common/RecordScan.h"
 
+#include "common/Cp1252.h"
+#include "common/LineBytes.h"
 #include "common/PackedRecords.h"
 #include "common/RecordFile.h"
 #include "common/Text.h"
@@ -128,6 +130,19 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
         if (!visitBlock(block.constData(), first, records, recordSize, visit))
             return;
     }
+}
+
+void scanRecordsWithLine(const QString &path, int recordSize, const QString &line, const LineBuilder &appendLine,
+                         const RecordVisitor &visit)
+{
+    const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
+    if (!wanted)
+        return;
+    scanRecords(path, recordSize, [&](const char *record, qint64 number) {
+        LineBytes built;
+        appendLine(built, record);
+        return Text::trimmedBytes(built.bytes()) != *wanted || visit(record, number);
+    });
 }
 
 void readRecords(const QString &path, int recordSize, PackedRecords &records)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class LineBytes;
 class PackedRecords;
 
 // Receives each record's bytes and its number (1 for the first record of the file); returns
@@ -20,6 +21,15 @@ inline constexpr qint64 kScanBlockBytes = 4 * 1024 * 1024;
 // the failure stay visited.
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit,
                  qint64 blockBytes = kScanBlockBytes);
+
+// Builds a list window's line of `record` into `line`.
+using LineBuilder = std::function<void(LineBytes &line, const char *record)>;
+// Scans the file at `path` as scanRecords does and hands `visit` every record whose line, as
+// `appendLine` builds it, trimmed, equals `line`, trimmed: what a double click on a line looks
+// for. The lines are compared as their Windows-1252 bytes, never decoded; a line holding a
+// character outside the code page equals none. Throws ArchiveError like scanRecords.
+void scanRecordsWithLine(const QString &path, int recordSize, const QString &line, const LineBuilder &appendLine,
+                         const RecordVisitor &visit);
 
 // Appends every whole record of the file at `path` to `records`, in file order, as scanRecords
 // reads them, each cut down to the fields `records` keeps. Throws ArchiveError like scanRecords,

@@ -11,7 +11,6 @@ namespace {
 
 bool isTrimmed(QChar c) { return c.unicode() <= 32; }
 
-
 QString mapAZ(const QString &text, char from, char to)
 {
     QString out = text;
@@ -132,13 +131,8 @@ namespace Text {
 
 QString Trim(const QString &text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isTrimmed(text.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmed(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
+    const QStringView kept = trimmedView(text);
+    return text.mid(kept.constData() - text.constData(), kept.size());  // shares `text` when nothing goes
 }
 
 QStringView trimmedView(QStringView text)

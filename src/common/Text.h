@@ -34,6 +34,36 @@ using WideUnits = QVarLengthArray<char16_t, 64>;
 QStringView widen(QLatin1StringView text, WideUnits &units);
 QString UpperAZ(const QString &text);
 QString LowerAZ(const QString &text);
+// One character with only A-Z lowered, or only a-z raised: a Windows-1252 byte or a UTF-16 unit.
+template <typename Char>
+constexpr Char lowerAZ(Char c)
+{
+    return c >= Char('A') && c <= Char('Z') ? Char(c + 32) : c;
+}
+template <typename Char>
+constexpr Char upperAZ(Char c)
+{
+    return c >= Char('a') && c <= Char('z') ? Char(c - 32) : c;
+}
+// True when `lowered` (`wanted` characters, already without A-Z) occurs in `text` (`length`
+// characters) with the text's A-Z lowered; never for an empty `lowered`. Nothing is copied:
+// searches and find-next test every line or field of a year this way.
+template <typename Char>
+bool containsLowered(const Char *text, qsizetype length, const Char *lowered, qsizetype wanted)
+{
+    if (wanted == 0)
+        return false;
+    for (qsizetype start = 0; start + wanted <= length; ++start) {
+        if (lowerAZ(text[start]) != lowered[0])
+            continue;
+        qsizetype i = 1;
+        while (i < wanted && lowerAZ(text[start + i]) == lowered[i])
+            ++i;
+        if (i == wanted)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace Text
 

@@ -29,8 +29,9 @@ void askForNoButtons(QWidget *window)
     const WId id = window->internalWinId();
     if (!connection || !id)
         return;
-    const xcb_atom_t typeProperty = atomNamed(connection, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t toolBar = atomNamed(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
+    // Asked of the server once: each is a round trip, and the program has one connection.
+    static const xcb_atom_t typeProperty = atomNamed(connection, "_NET_WM_WINDOW_TYPE");
+    static const xcb_atom_t toolBar = atomNamed(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR");
     if (typeProperty == XCB_ATOM_NONE || toolBar == XCB_ATOM_NONE)
         return;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(id), typeProperty, XCB_ATOM_ATOM, 32, 1,

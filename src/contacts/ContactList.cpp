@@ -1,10 +1,8 @@
 #include "contacts/ContactList.h"
 
-#include "common/Cp1252.h"
 #include "common/DataFolder.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
-#include "common/Text.h"
 #include "contacts/RigaContatto.h"
 
 #include <cstring>
@@ -18,20 +16,14 @@ bool isToRecontact(const char *record)
 
 void handBackContactsWithLine(const QString &line, ContattoField lastField, const ContactHandBack &handBack)
 {
-    // Each record's line is compared as bytes, never decoded. A line holding a character that
-    // no record's line holds equals none.
-    const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
-    if (!wanted)
-        return;
     TContatto contact;  // the walk's own record buffer
+    const auto appendLine = [lastField](LineBytes &built, const char *record) {
+        appendRigaContatto(built, record, lastField);
+    };
     try {
-        scanRecords(contactFilePath(), TContatto::Size, [&](const char *record, qint64 number) {
-            LineBytes built;
-            appendRigaContatto(built, record, lastField);
-            if (Text::trimmedBytes(built.bytes()) == *wanted) {
-                std::memcpy(contact.data(), record, TContatto::Size);
-                handBack(contact, number);
-            }
+        scanRecordsWithLine(contactFilePath(), TContatto::Size, line, appendLine, [&](const char *record, qint64 number) {
+            std::memcpy(contact.data(), record, TContatto::Size);
+            handBack(contact, number);
             return true;
         });
     } catch (const ArchiveError &) {

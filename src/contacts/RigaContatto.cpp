@@ -2,8 +2,9 @@
 
 void appendRigaContatto(LineBytes &line, const char *record, ContattoField lastField)
 {
-    // Only the five fields the line shows are read, straight from the record's bytes.
-    const auto field = [record](ContattoField which) { return TContatto::trimmed(record, which); };
+    // Only the five fields the line shows are read, straight from the record's bytes as stored:
+    // a padded column trims its field as it pads it.
+    const auto field = [record](ContattoField which) { return TContatto::stored(record, which); };
     line.appendPadded(field(ContattoField::Cliente), 26);
     line.append("  Tel. ");
     line.appendPadded(field(ContattoField::Recapito), 15);
@@ -12,7 +13,7 @@ void appendRigaContatto(LineBytes &line, const char *record, ContattoField lastF
     line.append("  Prod. ");
     line.appendPadded(field(ContattoField::Prodotti), 30);
     line.append("  ");
-    line.append(field(lastField));
+    line.append(Text::trimmedBytes(field(lastField)));
 }
 
 QString RigaContatto(const char *record, ContattoField lastField)

@@ -37,3 +37,14 @@ inline const QList<DeadlineColumn> &deadlineColumns()
     };
     return columns;
 }
+
+// The record field each column shows, in column order: what a grid of these columns keeps of a
+// record.
+inline QList<FieldSpec> fieldsOf(const QList<DeadlineColumn> &columns)
+{
+    QList<FieldSpec> fields;
+    fields.reserve(columns.size());
+    for (const DeadlineColumn &column : columns)
+        fields.append(kScadenzaLayout[std::size_t(column.field)]);
+    return fields;
+}

@@ -1,10 +1,8 @@
 #include "deadlines/DeadlineList.h"
 
 #include "common/Clock.h"
-#include "common/Cp1252.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
-#include "common/Text.h"
 #include "deadlines/RigaScadenza.h"
 #include "deadlines/Termario.h"
 
@@ -12,23 +10,15 @@
 
 void reloadIntoEditor(const QString &line)
 {
-    // Each record's line is compared as bytes, never decoded. A line holding a character that
-    // no record's line holds equals none.
-    const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
-    if (!wanted)
-        return;
     TScadenza found;
     qint64 foundNumber = 0;
     try {
-        scanRecords(frmTermario->archivePath(), TScadenza::Size, [&](const char *record, qint64 number) {
-            LineBytes built;
-            appendRigaScadenza(built, record);
-            if (Text::trimmedBytes(built.bytes()) == *wanted) {
-                std::memcpy(found.data(), record, TScadenza::Size);
-                foundNumber = number;
-            }
-            return true;
-        });
+        scanRecordsWithLine(frmTermario->archivePath(), TScadenza::Size, line, appendRigaScadenza,
+                            [&](const char *record, qint64 number) {
+                                std::memcpy(found.data(), record, TScadenza::Size);
+                                foundNumber = number;
+                                return true;
+                            });
     } catch (const ArchiveError &) {
         // The window closes without a message; a record found before the failure is loaded.
     }

@@ -32,10 +32,7 @@ TfrmExpTermario::TfrmExpTermario(QWidget *owner)
 // The grid keeps of each record the fields its columns show, in column order.
 void TfrmExpTermario::fillGrid()
 {
-    QList<FieldSpec> fields;
-    for (const DeadlineColumn &column : exportColumns())
-        fields.append(kScadenzaLayout[std::size_t(column.field)]);
-    const bool whole = fillWithRecords(frmTermario->archivePath(), TScadenza::Size, fields,
+    const bool whole = fillWithRecords(frmTermario->archivePath(), TScadenza::Size, fieldsOf(exportColumns()),
                                        [](const PackedRecords &records, int record, int column, QByteArray &) {
                                            return records.field(record, column - 1);
                                        });

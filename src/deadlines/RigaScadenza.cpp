@@ -2,8 +2,9 @@
 
 void appendRigaScadenza(LineBytes &line, const char *record)
 {
-    // Only the six fields the line shows are read, straight from the record's bytes.
-    const auto field = [record](ScadenzaField which) { return TScadenza::trimmed(record, which); };
+    // Only the six fields the line shows are read, straight from the record's bytes as stored:
+    // a padded column trims its field as it pads it.
+    const auto field = [record](ScadenzaField which) { return TScadenza::stored(record, which); };
     line.appendPadded(field(ScadenzaField::Dettagli), 40);
     line.append("  Data: ");
     line.appendPadded(field(ScadenzaField::Data), 10);
@@ -14,7 +15,7 @@ void appendRigaScadenza(LineBytes &line, const char *record)
     line.append("  Tipo:  ");
     line.appendPadded(field(ScadenzaField::Beneficiario), 24);
     line.append("  \x80 ");  // the euro sign is byte 80 in Windows-1252
-    line.append(field(ScadenzaField::Costo));
+    line.append(Text::trimmedBytes(field(ScadenzaField::Costo)));
 }
 
 QString RigaScadenza(const char *record)

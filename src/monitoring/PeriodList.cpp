@@ -12,7 +12,6 @@
 #include "monitoring/Scadenze.h"
 
 #include <QFileInfo>
-#include <new>
 
 namespace {
 
@@ -36,17 +35,6 @@ QList<DeadlineColumn> recordColumns(Period period)
     if (!imminent)
         columns.append({{"colEffettuata", "Impegno assolto", 200, 250, true}, ScadenzaField::Effettuata});
     return columns;
-}
-
-// Room for the whole year at once, so that a long list is never copied as it grows; the pages a
-// short list leaves untouched cost no memory. Where the process may not take that much address
-// space, a day's few records must still be listed: the list then grows as it is filled.
-void reserveRoomForTheYear(PackedRecords &listed, qsizetype yearRecords)
-{
-    try {
-        listed.reserve(yearRecords);
-    } catch (const std::bad_alloc &) {
-    }
 }
 
 QList<GridColumn> gridColumns(Period period)
@@ -91,11 +79,10 @@ void PeriodListWindow::fillGrid()
     const QDate today = Clock::today();
     const PeriodSelection selection(m_period, frmScadenze ? frmScadenze->calendarDate() : today, today);
     const QString archive = DataFolder::path() + selection.archiveYear() + QStringLiteral(".ter");
-    QList<FieldSpec> fields;
-    for (const DeadlineColumn &column : recordColumns(m_period))
-        fields.append(kScadenzaLayout[std::size_t(column.field)]);
-    PackedRecords listed(std::move(fields));
-    reserveRoomForTheYear(listed, QFileInfo(archive).size() / TScadenza::Size);
+    PackedRecords listed(fieldsOf(recordColumns(m_period)));
+    // Room for the whole year at once, so that a long list is never copied as it grows; the
+    // pages a short list leaves untouched cost no memory.
+    listed.reserve(QFileInfo(archive).size() / TScadenza::Size);
     QByteArray code;  // a listed record's code, in the file's code page
     qint64 read = 0;
     bool failed = false;

@@ -17,8 +17,7 @@ bool equalsLowered(QByteArrayView bytes, QByteArrayView lowered)
     if (bytes.size() != lowered.size())
         return false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != lowered[i])
+        if (Text::lowerAZ(bytes[i]) != lowered[i])
             return false;
     }
     return true;

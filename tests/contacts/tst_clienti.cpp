@@ -536,7 +536,7 @@ private slots:
             QVERIFY(size > 1000);
             writeFileBytes(pdf(), older);
             m_messages->clear();
-            fullDisk = std::make_unique<FileSizeLimit>(rlim_t(qMax(0.0, size * roomShare - 1)));
+            fullDisk = std::make_unique<FileSizeLimit>(roomFor(size, roomShare));
         }
         click(w()->cmdPDF);
         fullDisk.reset();

@@ -487,7 +487,7 @@ private slots:
         const QByteArray older("an older print");
         writeFileBytes(pdf, older);
         {
-            const FileSizeLimit limit{rlim_t(qMax(0.0, whole.size() * roomShare - 1))};
+            const FileSizeLimit limit{roomFor(whole.size(), roomShare)};
             printToFile(route, card, pdf);
         }
         QCOMPARE(messages.messages,

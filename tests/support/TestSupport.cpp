@@ -73,6 +73,8 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes)
 
 FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
 
+rlim_t roomFor(qint64 size, double share) { return rlim_t(qMax(0.0, double(size) * share - 1)); }
+
 QByteArray readFileBytes(const QString &path)
 {
     QFile file(path);

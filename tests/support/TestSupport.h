@@ -81,6 +81,10 @@ private:
     rlimit m_saved{};
 };
 
+// The file-size limit that leaves room for `share` of a file of `size` bytes, less one byte:
+// share 0 leaves no room, 0.5 half the file, 1 all of it but its last byte.
+rlim_t roomFor(qint64 size, double share);
+
 // Reads a whole file's bytes (empty when missing).
 QByteArray readFileBytes(const QString &path);
 void writeFileBytes(const QString &path, const QByteArray &bytes);
