@@ -126,7 +126,7 @@ public:
     CardPreview(QWidget *owner, const Scheda &card);
 
 private:
-    QPrintPreviewWidget *makeView(const QString &name, QPrintPreviewWidget::ViewMode mode);
+    QPrintPreviewWidget *makeView(const QString &name, const QString &caption, QPrintPreviewWidget::ViewMode mode);
     QToolBar *makeTools();
     QAction *addTool(QToolBar *tools, const QString &text, const char *image);
     void showPosition();
@@ -146,9 +146,10 @@ CardPreview::CardPreview(QWidget *owner, const Scheda &card) : QDialog(owner), m
 {
     setWindowTitle(QStringLiteral(" Anteprima di stampa"));
     setCardPageLayout(&m_printer);
-    m_page = makeView(QStringLiteral("anteprimaPagina"), QPrintPreviewWidget::SinglePageView);
+    m_page = makeView(QStringLiteral("anteprimaPagina"), QStringLiteral("Pagina"), QPrintPreviewWidget::SinglePageView);
     m_page->setZoomFactor(1.0);
-    m_thumbnails = makeView(QStringLiteral("anteprimaMiniature"), QPrintPreviewWidget::AllPagesView);
+    m_thumbnails = makeView(QStringLiteral("anteprimaMiniature"), QStringLiteral("Miniature"),
+                            QPrintPreviewWidget::AllPagesView);
     m_thumbnails->setFixedWidth(180);
     m_thumbnails->fitInView();
     m_thumbnails->hide();
@@ -172,10 +173,12 @@ CardPreview::CardPreview(QWidget *owner, const Scheda &card) : QDialog(owner), m
     }
 }
 
-QPrintPreviewWidget *CardPreview::makeView(const QString &name, QPrintPreviewWidget::ViewMode mode)
+QPrintPreviewWidget *CardPreview::makeView(const QString &name, const QString &caption,
+                                           QPrintPreviewWidget::ViewMode mode)
 {
     auto *view = new QPrintPreviewWidget(&m_printer, this);
     view->setObjectName(name);
+    view->setAccessibleName(caption);
     view->setViewMode(mode);
     connect(view, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter *printer) { paintScheda(printer, m_card); });
