@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
-          libgl-dev libxcb1-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+          libgl-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
           fonts-liberation fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth poppler-utils)
+    packages+=(xvfb xauth poppler-utils libxcb1-dev)
 fi
 
 missing=()

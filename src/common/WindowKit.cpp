@@ -4,7 +4,6 @@
 #include "common/FocusFrame.h"
 #include "common/Picture.h"
 #include "common/Text.h"
-#include "common/TitleBar.h"
 #include "common/TypingLimit.h"
 
 #include <QApplication>
@@ -47,24 +46,16 @@ protected:
     }
 };
 
-// A secondary window closes only through its own buttons. Escape, with which a dialog closes
-// itself, does nothing; and when the window gets its window-system window, a window still of
-// fixed size asks the window manager for a title bar without buttons.
+// A secondary window closes only through its own buttons: Escape, with which a dialog closes
+// itself, does nothing.
 class OwnButtonsOnly : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            return static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
-        if (event->type() == QEvent::WinIdChange) {
-            auto *window = static_cast<QWidget *>(watched);
-            if (window->internalWinId() && window->minimumSize() == window->maximumSize())
-                TitleBar::askForNoButtons(window);
-        }
-        return false;
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
     }
 };
 

@@ -19,9 +19,10 @@ namespace WindowKit {
 
 // A main window: standard title-bar buttons, opens maximised.
 void setupMainWindow(QWidget *window, const QString &caption);
-// A secondary window: fixed size, no title-bar buttons, centred on the screen. It closes only
-// through its own buttons: Escape does nothing, and the window manager is asked for a title bar
-// without buttons (TitleBar.h).
+// A secondary window: fixed size, centred on the screen, a title bar that asks for no buttons. It
+// keeps the window type Qt gives a dialog, so every desktop gives it its title bar, the focus and
+// its place in the taskbar; the buttons are asked away through Qt's window flags (the Motif hints),
+// which window managers may follow. It closes only through its own buttons: Escape does nothing.
 void setupFixedWindow(QWidget *window, const QString &caption, QSize size);
 void centreOnScreen(QWidget *window);
 void centreOnOwner(QWidget *window, QWidget *owner);

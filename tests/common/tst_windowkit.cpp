@@ -1,7 +1,7 @@
 // Entry boxes built with WindowKit: digits-only boxes hold whichever way text gets in, pick-only
 // drop-downs work from the keyboard without taking any typing, and a program's long text shows
 // its start. Buttons are pressed by Return only while they have the focus, and a fixed window
-// asks the window manager for a title bar without buttons.
+// keeps its dialog type and asks for a title bar without buttons.
 #include "common/TypingLimit.h"
 #include "common/WindowKit.h"
 
@@ -55,29 +55,42 @@ void putIn(QLineEdit *edit, Way way, const QString &text)
     }
 }
 
-// The window types a shown window carries on the X server, by name.
+xcb_connection_t *x11Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atomNamed(const char *name)
+{
+    const auto cookie = xcb_intern_atom(x11Connection(), 0, uint16_t(std::strlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(x11Connection(), cookie, nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// The 32-bit values of the property `name` that a shown window carries on the X server.
+QList<quint32> propertyOf(QWidget *window, const char *name)
+{
+    const auto cookie = xcb_get_property(x11Connection(), 0, xcb_window_t(window->winId()), atomNamed(name),
+                                         XCB_GET_PROPERTY_TYPE_ANY, 0, 16);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(x11Connection(), cookie, nullptr);
+    const auto *values = static_cast<const quint32 *>(xcb_get_property_value(reply));
+    const QList<quint32> list(values, values + xcb_get_property_value_length(reply) / 4);
+    std::free(reply);
+    return list;
+}
+
+// The window types a shown window carries, by name.
 QStringList windowTypesOf(QWidget *window)
 {
-    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-    auto atom = [connection](const char *name) {
-        const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t value = reply->atom;
-        std::free(reply);
-        return value;
-    };
-    const auto cookie = xcb_get_property(connection, 0, xcb_window_t(window->winId()), atom("_NET_WM_WINDOW_TYPE"),
-                                         XCB_ATOM_ATOM, 0, 16);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     QStringList names;
-    const auto *types = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-    for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-        const auto nameCookie = xcb_get_atom_name(connection, types[i]);
-        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(connection, nameCookie, nullptr);
+    for (const quint32 type : propertyOf(window, "_NET_WM_WINDOW_TYPE")) {
+        const auto cookie = xcb_get_atom_name(x11Connection(), type);
+        xcb_get_atom_name_reply_t *name = xcb_get_atom_name_reply(x11Connection(), cookie, nullptr);
         names.append(QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name)));
         std::free(name);
     }
-    std::free(reply);
     return names;
 }
 
@@ -370,22 +383,26 @@ private slots:
         QCOMPARE(pressed, QStringList({"btnSecondo"}));
     }
 
-    // A fixed window is typed for a title bar without minimise and maximise (a window manager that
-    // reads only the type then offers neither); a main window keeps its type. Runs on X11.
-    void fixedWindowsAskForNoTitleBarButtons()
+    // A fixed window keeps the dialog type Qt gives it: typed as anything else (a tool bar, say)
+    // it loses its title bar, the focus or its taskbar entry under some window managers. Its Motif
+    // hints ask for neither minimise nor maximise nor close. Runs on X11.
+    void fixedWindowsKeepTheirTypeAndAskForNoButtons()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the window types are an X11 matter");
+            QSKIP("the window types and the Motif hints are an X11 matter");
         QWidget fixed;
         WindowKit::setupFixedWindow(&fixed, QStringLiteral(" Prova"), QSize(300, 200));
-        QWidget main;
-        WindowKit::setupMainWindow(&main, QStringLiteral(" Principale"));
         fixed.show();
-        main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fixed));
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QCOMPARE(windowTypesOf(&fixed), QStringList({"_NET_WM_WINDOW_TYPE_TOOLBAR"}));
-        QVERIFY(!windowTypesOf(&main).contains(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR")));
+        // Qt names the plain type after the dialog, for window managers that know no dialogs.
+        QCOMPARE(windowTypesOf(&fixed), QStringList({"_NET_WM_WINDOW_TYPE_DIALOG", "_NET_WM_WINDOW_TYPE_NORMAL"}));
+
+        // flags, functions, decorations, input mode, status
+        enum : quint32 { HasFunctions = 1, Minimise = 8, Maximise = 16, Close = 32 };
+        const QList<quint32> hints = propertyOf(&fixed, "_MOTIF_WM_HINTS");
+        QCOMPARE(hints.size(), 5);
+        QVERIFY(hints[0] & HasFunctions);
+        QCOMPARE(hints[1] & (Minimise | Maximise | Close), 0u);
     }
 
     void aProgramsLongTextShowsItsStart()
