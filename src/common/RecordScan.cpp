@@ -11,9 +11,17 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <new>
+#include <optional>
+#include <span>
+#include <system_error>
 #include <thread>
 
 namespace {
+
+std::thread startThread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+ReadAheadStart g_startReadAhead = startThread;
 
 // Reads the blocks of a record file one ahead of the scan, on a thread of its own: while the
 // visitor works through one block, the next is copied in from the system's cache, so that a scan
@@ -25,7 +33,7 @@ public:
         : m_file(file), m_total(total), m_perBlock(perBlock),
           m_blocks{QByteArray(perBlock * file.recordSize(), Qt::Uninitialized),
                    QByteArray(perBlock * file.recordSize(), Qt::Uninitialized)},
-          m_thread([this] { readBlocks(); })
+          m_thread(g_startReadAhead([this] { readBlocks(); }))
     {
     }
 
@@ -104,7 +112,20 @@ bool visitBlock(const char *block, qint64 first, qint64 records, int recordSize,
     return true;
 }
 
+// Sets a read-ahead going for `file`; none when the system will not give it a thread or its two
+// buffers, and the scan then reads on its own thread.
+void startReadAhead(std::optional<ReadAhead> &ahead, const RecordFile &file, qint64 total, qint64 perBlock)
+{
+    try {
+        ahead.emplace(file, total, perBlock);
+    } catch (const std::system_error &) {
+    } catch (const std::bad_alloc &) {
+    }
+}
+
 }  // namespace
+
+void setReadAheadStart(ReadAheadStart start) { g_startReadAhead = start ? start : startThread; }
 
 void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
 {
@@ -114,9 +135,10 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
     const qint64 perBlock = std::max<qint64>(1, blockBytes / recordSize);
     qint64 first = 0;
     if (total > perBlock) {
-        ReadAhead ahead(file, total, perBlock);
-        for (; first < total; first += perBlock) {
-            const char *block = ahead.next();
+        std::optional<ReadAhead> ahead;
+        startReadAhead(ahead, file, total, perBlock);
+        for (; ahead && first < total; first += perBlock) {
+            const char *block = ahead->next();
             if (!block)
                 break;  // read again below, on this thread, which reports the failure
             if (!visitBlock(block, first, std::min(perBlock, total - first), recordSize, visit))
@@ -132,17 +154,60 @@ void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit
     }
 }
 
-void scanRecordsWithLine(const QString &path, int recordSize, const QString &line, const LineBuilder &appendLine,
-                         const RecordVisitor &visit)
+namespace {
+
+// The numbers of the records whose line, trimmed, is `wanted`, in file order; those found before
+// a failure to read.
+QList<qint64> numbersOfRecordsWithLine(const QString &path, int recordSize, const QByteArray &wanted,
+                                       const LineBuilder &appendLine)
+{
+    QList<qint64> numbers;
+    try {
+        scanRecords(path, recordSize, [&](const char *record, qint64 number) {
+            LineBytes built;
+            appendLine(built, record);
+            if (Text::trimmedBytes(built.bytes()) == wanted)
+                numbers.append(number);
+            return true;
+        });
+    } catch (const ArchiveError &) {
+    }
+    return numbers;
+}
+
+// Reads the records numbered `numbers` into `records`, one after another, and closes the file.
+void readNumberedRecords(const QString &path, int recordSize, std::span<const qint64> numbers, QByteArray &records)
+{
+    records.resize(qsizetype(numbers.size()) * recordSize);
+    RecordFile file(recordSize);
+    ApriArchivio(file, path);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        file.read(numbers[i] - 1, records.data() + i * recordSize);
+}
+
+}  // namespace
+
+void visitRecordsWithLine(const QString &path, int recordSize, const QString &line, const LineBuilder &appendLine,
+                          const RecordVisitor &visit)
 {
     const std::optional<QByteArray> wanted = Cp1252::encodeExactly(Text::Trim(line));
     if (!wanted)
         return;
-    scanRecords(path, recordSize, [&](const char *record, qint64 number) {
-        LineBytes built;
-        appendLine(built, record);
-        return Text::trimmedBytes(built.bytes()) != *wanted || visit(record, number);
-    });
+    const QList<qint64> numbers = numbersOfRecordsWithLine(path, recordSize, *wanted, appendLine);
+    const qsizetype perBlock = std::max<qsizetype>(1, kScanBlockBytes / recordSize);
+    QByteArray block;
+    for (qsizetype first = 0; first < numbers.size(); first += perBlock) {
+        const auto some = std::span(numbers).subspan(first, std::min(perBlock, numbers.size() - first));
+        try {
+            readNumberedRecords(path, recordSize, some, block);
+        } catch (const ArchiveError &) {
+            return;
+        }
+        for (std::size_t i = 0; i < some.size(); ++i) {
+            if (!visit(block.constData() + qsizetype(i) * recordSize, some[i]))
+                return;
+        }
+    }
 }
 
 void readRecords(const QString &path, int recordSize, PackedRecords &records)

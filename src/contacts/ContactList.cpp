@@ -1,7 +1,6 @@
 #include "contacts/ContactList.h"
 
 #include "common/DataFolder.h"
-#include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "contacts/RigaContatto.h"
 
@@ -16,17 +15,13 @@ bool isToRecontact(const char *record)
 
 void handBackContactsWithLine(const QString &line, ContattoField lastField, const ContactHandBack &handBack)
 {
-    TContatto contact;  // the walk's own record buffer
+    TContatto contact;
     const auto appendLine = [lastField](LineBytes &built, const char *record) {
         appendRigaContatto(built, record, lastField);
     };
-    try {
-        scanRecordsWithLine(contactFilePath(), TContatto::Size, line, appendLine, [&](const char *record, qint64 number) {
-            std::memcpy(contact.data(), record, TContatto::Size);
-            handBack(contact, number);
-            return true;
-        });
-    } catch (const ArchiveError &) {
-        // The list window closes without a message.
-    }
+    visitRecordsWithLine(contactFilePath(), TContatto::Size, line, appendLine, [&](const char *record, qint64 number) {
+        std::memcpy(contact.data(), record, TContatto::Size);
+        handBack(contact, number);
+        return true;
+    });
 }

@@ -17,6 +17,7 @@ using ContactHandBack = std::function<void(const TContatto &contact, qint64 numb
 
 // Reads the whole contact file and hands back, in file order, every contact whose line ending
 // with `lastField`, trimmed, equals `line`, trimmed: when several do, the last one's values are
-// the ones that remain. Every record is compared, not only those the list shows. A failure to
-// read ends the walk without a message; what was handed back before it stays.
+// the ones that remain. Every record is compared, not only those the list shows. The contacts are
+// handed back once the file is closed. A failure to read ends the walk without a message; the
+// contacts found before it are still handed back.
 void handBackContactsWithLine(const QString &line, ContattoField lastField, const ContactHandBack &handBack);

@@ -11,19 +11,12 @@
 void reloadIntoEditor(const QString &line)
 {
     TScadenza found;
-    qint64 foundNumber = 0;
-    try {
-        scanRecordsWithLine(frmTermario->archivePath(), TScadenza::Size, line, appendRigaScadenza,
-                            [&](const char *record, qint64 number) {
-                                std::memcpy(found.data(), record, TScadenza::Size);
-                                foundNumber = number;
-                                return true;
-                            });
-    } catch (const ArchiveError &) {
-        // The window closes without a message; a record found before the failure is loaded.
-    }
-    if (foundNumber > 0)
-        frmTermario->loadRecord(found, foundNumber);
+    visitRecordsWithLine(frmTermario->archivePath(), TScadenza::Size, line, appendRigaScadenza,
+                         [&found](const char *record, qint64 number) {
+                             std::memcpy(found.data(), record, TScadenza::Size);
+                             frmTermario->loadRecord(found, number);
+                             return true;
+                         });
 }
 
 StateListWindow::StateListWindow(const Kind &kind, StateList list, QWidget *owner)

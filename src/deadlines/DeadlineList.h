@@ -5,8 +5,9 @@
 #include "common/ListWindow.h"
 #include "deadlines/StateLists.h"
 
-// Reads the whole archive open in the editor and loads into the editor the last record whose
-// line, trimmed, equals `line`, trimmed. A failure to read ends the walk without a message.
+// Reads the whole archive open in the editor and loads into the editor, in file order, every
+// record whose line, trimmed, equals `line`, trimmed, so that the last of them remains; they are
+// loaded once the archive is closed. A failure to read ends the walk without a message.
 void reloadIntoEditor(const QString &line);
 
 // A state list: the lines of the records that belong to one StateList.

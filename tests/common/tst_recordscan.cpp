@@ -1,5 +1,7 @@
 // Reading every record of a record file in blocks: order and numbers across block boundaries,
-// incomplete tails, early stops, and files that cannot be read, with the file closed after each.
+// incomplete tails, early stops, a refused read-ahead thread, the records behind a double-clicked
+// line, and files that cannot be read, with the file closed after each.
+#include "common/LineBytes.h"
 #include "common/RecordFile.h"
 #include "common/RecordScan.h"
 #include "support/TestSupport.h"
@@ -8,7 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -43,12 +48,25 @@ bool isClosed(const QString &path, int recordSize)
     return true;
 }
 
+int s_threadsRefused = 0;
+
+// What the system answers at the user's limit of processes.
+std::thread refuseThread(std::function<void()>)
+{
+    ++s_threadsRefused;
+    throw std::system_error(EAGAIN, std::generic_category(), "thread refused");
+}
+
 }  // namespace
 
 class TestRecordScan : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { RecordFile::setLockWaitMs(5000); }
+    void cleanup()
+    {
+        RecordFile::setLockWaitMs(5000);
+        setReadAheadStart(nullptr);
+    }
 
     void missingFileIsCreatedEmpty()
     {
@@ -64,20 +82,25 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
     }
 
+    // Also when the system refuses the thread that reads ahead: the scan then reads every block
+    // on its own thread.
     void everyRecordInOrder_data()
     {
         QTest::addColumn<int>("recordSize");
         QTest::addColumn<int>("records");
         QTest::addColumn<qint64>("blockBytes");
         QTest::addColumn<int>("tailBytes");
-        QTest::newRow("deadline records over the usual block") << 1628 << 3000 << kScanBlockBytes << 0;
-        QTest::newRow("block of three records") << 10 << 10 << qint64(30) << 0;
-        QTest::newRow("block not a whole number of records") << 10 << 10 << qint64(35) << 0;
-        QTest::newRow("block smaller than a record") << 10 << 4 << qint64(3) << 0;
-        QTest::newRow("records fill the last block exactly") << 10 << 9 << qint64(30) << 0;
-        QTest::newRow("one record") << 10 << 1 << qint64(30) << 0;
-        QTest::newRow("incomplete tail ignored") << 10 << 7 << qint64(30) << 9;
-        QTest::newRow("only an incomplete record") << 10 << 0 << qint64(30) << 9;
+        QTest::addColumn<bool>("threadRefused");
+        QTest::newRow("deadline records over the usual block") << 1628 << 3000 << kScanBlockBytes << 0 << false;
+        QTest::newRow("block of three records") << 10 << 10 << qint64(30) << 0 << false;
+        QTest::newRow("block not a whole number of records") << 10 << 10 << qint64(35) << 0 << false;
+        QTest::newRow("block smaller than a record") << 10 << 4 << qint64(3) << 0 << false;
+        QTest::newRow("records fill the last block exactly") << 10 << 9 << qint64(30) << 0 << false;
+        QTest::newRow("one record") << 10 << 1 << qint64(30) << 0 << false;
+        QTest::newRow("incomplete tail ignored") << 10 << 7 << qint64(30) << 9 << false;
+        QTest::newRow("only an incomplete record") << 10 << 0 << qint64(30) << 9 << false;
+        QTest::newRow("deadline records, thread refused") << 1628 << 3000 << kScanBlockBytes << 0 << true;
+        QTest::newRow("blocks of three records, thread refused") << 10 << 10 << qint64(30) << 9 << true;
     }
     void everyRecordInOrder()
     {
@@ -85,9 +108,13 @@ private slots:
         QFETCH(int, records);
         QFETCH(qint64, blockBytes);
         QFETCH(int, tailBytes);
+        QFETCH(bool, threadRefused);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("records"));
         writeFileBytes(path, fileOf(records, recordSize) + QByteArray(tailBytes, 'x'));
+        s_threadsRefused = 0;
+        if (threadRefused)
+            setReadAheadStart(refuseThread);
 
         qint64 expectedNumber = 1;
         scanRecords(path, recordSize, [&](const char *record, qint64 number) {
@@ -99,6 +126,7 @@ private slots:
             return !QTest::currentTestFailed();
         }, blockBytes);
         QCOMPARE(expectedNumber - 1, qint64(records));
+        QCOMPARE(s_threadsRefused, threadRefused ? 1 : 0);
         QVERIFY(isClosed(path, recordSize));
     }
 
@@ -158,6 +186,38 @@ private slots:
         QVERIFY2(visited == (QList<qint64>{1, 2, 3}) || visited == (QList<qint64>{1, 2, 3, 4, 5, 6}),
                  qPrintable(QStringLiteral("visited %1 records").arg(visited.size())));
         QVERIFY(isClosed(path, 10));
+    }
+
+    // The records whose line is the one asked for are visited in file order once the file is
+    // closed (the visitor opens it again), also when they are read back in several blocks.
+    void recordsWithALineAreVisitedAfterTheScan_data()
+    {
+        QTest::addColumn<int>("recordSize");
+        QTest::newRow("one block") << 10;
+        QTest::newRow("two records a block") << int(kScanBlockBytes * 2 / 5);
+    }
+    void recordsWithALineAreVisitedAfterTheScan()
+    {
+        QFETCH(int, recordSize);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("records"));
+        const QByteArray lineOf[] = {"abc", "xyz"};
+        const QList<int> lines{0, 1, 0, 0, 1, 0, 0};
+        QByteArray bytes;
+        for (qsizetype n = 0; n < lines.size(); ++n)
+            bytes += lineOf[lines[n]] + recordBytes(n + 1, recordSize - 3);
+        writeFileBytes(path, bytes);
+
+        const auto appendLine = [](LineBytes &line, const char *record) { line.append(QByteArrayView(record, 3)); };
+        QList<qint64> visited;
+        const auto visit = [&](const char *record, qint64 number) {
+            const QByteArray stored = bytes.mid((number - 1) * recordSize, recordSize);
+            if (isClosed(path, recordSize) && QByteArray(record, recordSize) == stored)
+                visited << number;
+            return true;
+        };
+        visitRecordsWithLine(path, recordSize, QStringLiteral(" abc "), appendLine, visit);
+        QCOMPARE(visited, (QList<qint64>{1, 3, 4, 6, 7}));
     }
 
     void unreadablePathThrows_data()

@@ -5,6 +5,7 @@
 #include "common/Cp1252.h"
 #include "common/Help.h"
 #include "common/Opener.h"
+#include "common/RecordFile.h"
 #include "contacts/Clienti.h"
 #include "contacts/ContactList.h"
 #include "contacts/ExpClienti.h"
@@ -280,13 +281,21 @@ private slots:
     }
 
     // A flag runs the routine its window gave, with the contact and its record number, and
-    // only while that window lives.
+    // only while that window lives. The routine runs once the contact file is closed: it may
+    // open the file itself.
     void pickerRunsTheRoutineGivenForItsFlag()
     {
         writeContacts({{{F::Cliente, "Bianchi Anna"}}, {{F::Cliente, "Rossi Mario"}}});
         QStringList picked;
         auto receiver = std::make_unique<QObject>();
         setContactHandBack("prova", receiver.get(), [&picked](const TContatto &contact, qint64 number) {
+            try {
+                RecordFile file(TContatto::Size);
+                ApriArchivio(file, contactFilePath());
+            } catch (const ArchiveError &) {
+                picked << QStringLiteral("the contact file was still open");
+                return;
+            }
             picked << contact.get(F::Cliente) + QStringLiteral(" n. ") + QString::number(number);
         });
         auto window = searched({{"txtCliente", "rossi"}}, QStringLiteral("prova"));

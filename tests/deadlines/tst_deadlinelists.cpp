@@ -175,12 +175,18 @@ private slots:
                                           "Ricerca non applicabile: la lista non contiene nessuna voce."}}));
     }
 
-    // Two records give the same line: the later one of the file is loaded, with its number.
+    // Two records give the same line: both are loaded in file order, so the later one remains,
+    // with its number; its flag, neither "Sì" nor "No", leaves the check box as the earlier one
+    // set it.
     void doubleClickLoadsTheLastRecordWithThatLine()
     {
-        const Deadline twin{QStringLiteral("Rata mutuo"), QStringLiteral("10/03/2026")};
+        Deadline twin{QStringLiteral("Rata mutuo"), QStringLiteral("10/03/2026")};
+        twin.confirm = QStringLiteral("Sì");
+        Deadline laterTwin = twin;
+        laterTwin.confirm = QStringLiteral("forse");
         Deadline other{QStringLiteral("Altro"), QStringLiteral("10/03/2026")};
-        writeArchive({twin, other, twin});
+        writeArchive({twin, other, laterTwin});
+        frmTermario->chkDaConfermare->setChecked(false);
         auto window = opened<TfrmConfermati>();
         QCOMPARE(window->lines().size(), 3);
         QTest::keyClicks(window->txtTrova, QStringLiteral("mutuo"));
@@ -192,6 +198,7 @@ private slots:
         QCOMPARE(frmTermario->lblPosizione->text(), QStringLiteral("3"));
         QCOMPARE(frmTermario->txtDettagli->text(), QStringLiteral("Rata mutuo"));
         QCOMPARE(frmTermario->lblData->text(), QStringLiteral("10/03/2026"));
+        QVERIFY(frmTermario->chkDaConfermare->isChecked());
     }
 
     void doubleClickWithNothingSelectedOnlyCloses()
