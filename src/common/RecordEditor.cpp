@@ -4,6 +4,7 @@
 #include "common/RecordFile.h"
 #include "common/Text.h"
 
+#include <QDir>
 #include <QLabel>
 
 RecordEditor::RecordEditor(Binding binding)
@@ -24,6 +25,9 @@ void RecordEditor::save()
         m_binding.fill(m_buffer.data());
         file.write(index, m_buffer.constData());
         file.close();  // a write that only fails on closing is a failed save too
+    } catch (const RecordDamaged &damaged) {
+        Messages::error(recordDamagedText(damaged.path(), damaged.record()));
+        return;
     } catch (const ArchiveError &) {
         Messages::error(Messages::archiveAccessText());
         return;
@@ -83,3 +87,11 @@ void RecordEditor::duplicateDone()
 }
 
 QString RecordEditor::emptyArchiveText() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
+
+QString RecordEditor::recordDamagedText(const QString &path, qint64 record)
+{
+    return QStringLiteral("Attenzione: il salvataggio della scheda n. %1 si è interrotto e non è stato possibile "
+                          "ripristinarne il contenuto precedente nel file:\r\n%2\r\n\r\n"
+                          "La scheda potrebbe essere danneggiata: controllarla prima di proseguire il lavoro.")
+        .arg(QString::number(record), QDir::toNativeSeparators(path));
+}

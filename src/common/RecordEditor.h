@@ -27,7 +27,8 @@ public:
 
     // Appends the record on screen, or overwrites record n when n is on screen; one record
     // written either way, then the record number and the editor's information. Any failure of
-    // the file gives the access error and leaves the record number as it was.
+    // the file gives the access error and leaves the record number as it was; a write that
+    // stopped part-way and could not be undone says instead that the record may be damaged.
     void save();
     // One of the four arrows: reads at most one record.
     void go(Navigation::Arrow arrow);
@@ -40,6 +41,9 @@ public:
     static void duplicateDone();
 
     static QString emptyArchiveText();
+    // What a save says when the record numbered `record` of the file at `path` may be left part
+    // old, part new.
+    static QString recordDamagedText(const QString &path, qint64 record);
 
 private:
     Binding m_binding;

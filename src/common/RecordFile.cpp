@@ -3,6 +3,7 @@
 #include "common/Text.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QFile>
 #include <QThread>
 #include <algorithm>
@@ -53,6 +54,7 @@ bool tryLock(int fd)
 }
 
 RecordFile::LockAttempt g_lockAttempt = tryLock;
+RecordFile::WriteAttempt g_writeAttempt = ::pwrite;
 
 // What fcntl answers on a file system that keeps no locks.
 bool locksUnsupported(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
@@ -79,7 +81,7 @@ qint64 writeFully(int fd, const char *bytes, qint64 length, qint64 offset)
 {
     qint64 done = 0;
     while (done < length) {
-        const ssize_t put = ::pwrite(fd, bytes + done, size_t(length - done), off_t(offset + done));
+        const ssize_t put = g_writeAttempt(fd, bytes + done, size_t(length - done), off_t(offset + done));
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
@@ -92,7 +94,24 @@ qint64 writeFully(int fd, const char *bytes, qint64 length, qint64 offset)
     return done;
 }
 
-// The record files this program has open, by device and inode. The program has one thread.
+QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+QString failureText(const QString &what, const QString &path, const QString &reason)
+{
+    return QStringLiteral("%1 di %2: %3").arg(what, path, reason);
+}
+
+// Writes the failure's reason to the program's log, for whoever looks into it later: the user is
+// told in plainer words.
+template <typename Error>
+const Error &logged(const Error &error)
+{
+    qWarning().noquote() << "Archivio:" << error.what();
+    return error;
+}
+
+// The record files this program has open, by device and inode. Files are opened and closed on
+// the user-interface thread only.
 std::set<std::pair<dev_t, ino_t>> &openFiles()
 {
     static std::set<std::pair<dev_t, ino_t>> files;
@@ -108,6 +127,8 @@ RecordFile::~RecordFile() { release(); }
 void RecordFile::setLockWaitMs(int ms) { g_lockWaitMs = ms; }
 
 void RecordFile::setLockAttempt(LockAttempt attempt) { g_lockAttempt = attempt ? attempt : tryLock; }
+
+void RecordFile::setWriteAttempt(WriteAttempt attempt) { g_writeAttempt = attempt ? attempt : ::pwrite; }
 
 void RecordFile::open(const QString &path)
 {
@@ -178,17 +199,23 @@ void RecordFile::close()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR)
-        throw ArchiveError(QStringLiteral("chiusura di %1: %2")
-                               .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)))
-                               .toStdString());
+        throw logged(ArchiveError(failureText(QStringLiteral("chiusura"), m_path, systemReason()).toStdString()));
 }
 
-void RecordFile::fail(const QString &what) { fail(what, QString::fromLocal8Bit(std::strerror(errno))); }
+void RecordFile::fail(const QString &what) { fail(what, systemReason()); }
 
 void RecordFile::fail(const QString &what, const QString &reason)
 {
     release();
-    throw ArchiveError(QStringLiteral("%1 di %2: %3").arg(what, m_path, reason).toStdString());
+    throw logged(ArchiveError(failureText(what, m_path, reason).toStdString()));
+}
+
+void RecordFile::failDamaged(qint64 index, const QString &reason)
+{
+    release();
+    const QString text = failureText(QStringLiteral("scrittura"), m_path, reason)
+                         + QStringLiteral("; la scheda n. %1 non è stata ripristinata").arg(index + 1);
+    throw logged(RecordDamaged(text, m_path, index + 1));
 }
 
 qint64 RecordFile::count() { return m_fd < 0 ? 0 : byteSize() / m_recordSize; }
@@ -237,9 +264,9 @@ void RecordFile::write(qint64 index, const char *record)
         fail(QStringLiteral("lettura"));
     const qint64 written = writeFully(m_fd, record, m_recordSize, start);
     if (written < m_recordSize) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = systemReason();
         if (!putBack(start, previous, written, oldSize))
-            fail(QStringLiteral("scrittura"), reason + QStringLiteral("; il file non è stato ripristinato"));
+            failDamaged(index, reason);
         fail(QStringLiteral("scrittura"), reason);
     }
     m_position = index + 1;

@@ -11,9 +11,27 @@
 #include <sys/types.h>
 #include <utility>
 
+// A record file that could not be opened, read, written or closed; what() says which file and
+// why, and is also written to the program's log.
 class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A record write that stopped part-way and whose old bytes could not be put back either: the
+// record numbered `record()` (from 1) of the file at `path()` may now be part old, part new.
+class RecordDamaged : public ArchiveError {
+public:
+    RecordDamaged(const QString &message, QString path, qint64 record)
+        : ArchiveError(message.toStdString()), m_path(std::move(path)), m_record(record)
+    {
+    }
+    const QString &path() const { return m_path; }
+    qint64 record() const { return m_record; }
+
+private:
+    QString m_path;
+    qint64 m_record;
 };
 
 class RecordFile {
@@ -49,7 +67,8 @@ public:
     bool tryReadMany(qint64 first, qint64 records, char *buffer) const;
     // Writes one record at index; index == count() appends, over any incomplete tail. A write
     // the system stops part-way (a full disk, a file-size limit) puts back what was there
-    // before it throws: the record's old bytes, the file's old length.
+    // before it throws: the record's old bytes, the file's old length. When even that fails,
+    // it throws RecordDamaged.
     void write(qint64 index, const char *record);
     void append(const char *record) { write(count(), record); }
 
@@ -61,6 +80,11 @@ public:
     using LockAttempt = bool (*)(int fd);
     static void setLockAttempt(LockAttempt attempt);
 
+    // One positioned write on an open descriptor, as pwrite(2) answers it. Tests stand in for a
+    // disk that stops a write part-way; nullptr returns to the system's.
+    using WriteAttempt = ssize_t (*)(int fd, const void *bytes, size_t length, off_t offset);
+    static void setWriteAttempt(WriteAttempt attempt);
+
 private:
     qint64 byteSize();
     bool putBack(qint64 start, const QByteArray &previous, qint64 written, qint64 oldSize);
@@ -70,6 +94,7 @@ private:
     void release();
     [[noreturn]] void fail(const QString &what);
     [[noreturn]] void fail(const QString &what, const QString &reason);
+    [[noreturn]] void failDamaged(qint64 index, const QString &reason);
 
     int m_recordSize;
     int m_fd = -1;

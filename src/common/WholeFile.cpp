@@ -1,5 +1,6 @@
 #include "common/WholeFile.h"
 
+#include <QDebug>
 #include <QSaveFile>
 
 namespace {
@@ -34,6 +35,31 @@ private:
     bool m_failed = false;
 };
 
+// The step at which the new file failed, or nullptr when every byte of it reached the disk.
+const char *failedStep(bool filled, const CheckedOutput &out, QSaveFile &file)
+{
+    if (out.failed())
+        return "scrittura";
+    if (!filled)
+        return "contenuto";
+    // The last bytes may still wait in the file's buffer: only the flush tells whether they
+    // reached the disk, and commit() would not stop for its failure.
+    if (!file.flush())
+        return "svuotamento";
+    return nullptr;
+}
+
+// Writes why a whole file was not written to the program's log, for whoever looks into it later:
+// the user is told in plainer words.
+void logFailure(const QSaveFile &file, const char *step)
+{
+    // A write the system cut short, or a filler that gave up, leaves no error on the file.
+    const QString reason = file.error() == QFileDevice::NoError ? QStringLiteral("nessuna causa indicata dal sistema")
+                                                                : file.errorString();
+    qWarning().noquote() << QStringLiteral("Scrittura di %1 non riuscita (%2): %3")
+                                .arg(file.fileName(), QLatin1String(step), reason);
+}
+
 }  // namespace
 
 namespace WholeFile {
@@ -41,19 +67,24 @@ namespace WholeFile {
 bool write(const QString &path, const Fill &fill, const Finish &finish)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        logFailure(file, "apertura");
         return false;
+    }
     CheckedOutput out(file);
-    const bool filled = fill(out) && !out.failed();
-    // The last bytes may still wait in the file's buffer: only the flush tells whether they
-    // reached the disk, and commit() would not stop for its failure.
-    if (!filled || !file.flush()) {
+    const bool filled = fill(out);
+    if (const char *step = failedStep(filled, out, file)) {
+        logFailure(file, step);
         file.cancelWriting();
         return false;
     }
     if (finish)
         finish(file);
-    return file.commit();
+    if (!file.commit()) {
+        logFailure(file, "sostituzione");
+        return false;
+    }
+    return true;
 }
 
 bool write(const QString &path, const QByteArray &bytes, const Finish &finish)

@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDebug>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -223,7 +224,8 @@ void TfrmMenuRiepCosti::btnVisualizzaClick()
 {
     try {
         runQuery();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Riepilogo dei costi non riuscito:" << error.what();
         lblAttendere->hide();
         Messages::notice(QStringLiteral("Attenzione: il file di archivio non risulta accessibile."));
     }

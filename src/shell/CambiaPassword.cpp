@@ -8,6 +8,7 @@
 #include "shell/PasswordFile.h"
 #include "shell/PasswordWindowStyle.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,8 +188,9 @@ void TfrmCambiaPassword::cmdOKClick()
 {
     try {
         changePassword();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // Also the memory running out on a damaged file: the user is told, nothing is written.
+        qWarning().noquote() << "Cambio della password non riuscito:" << error.what();
         Messages::notice(kChangeError);
     }
 }

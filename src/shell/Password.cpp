@@ -9,6 +9,7 @@
 #include "shell/PasswordWindowStyle.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,9 +127,10 @@ void TfrmPassword::cmdOKClick()
     try {
         lblMemory->setText(PasswordFile::descramble(PasswordFile::readValue(PasswordFile::path())));
         correct = PasswordFile::matches(lblMemory->text(), txtPassword->text());
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         // A file that cannot be read, a value that is no scrambled password, or the memory
         // running out on a damaged file: the user is told and the program goes on.
+        qWarning().noquote() << "Lettura della password non riuscita:" << error.what();
         Messages::notice(kReadError);
         return;
     }

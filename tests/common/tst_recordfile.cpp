@@ -193,9 +193,10 @@ private slots:
             try {
                 file.write(index, record.constData());
                 QFAIL("a write past the limit passed");
+            } catch (const RecordDamaged &damaged) {
+                QFAIL(damaged.what());  // the old bytes were put back: nothing is damaged
             } catch (const ArchiveError &error) {
                 QVERIFY2(QString::fromUtf8(error.what()).startsWith(QStringLiteral("scrittura di ")), error.what());
-                QVERIFY2(!QString::fromUtf8(error.what()).contains(QStringLiteral("ripristinato")), error.what());
             }
         }
         QVERIFY(!file.isOpen());
@@ -208,6 +209,29 @@ private slots:
         QByteArray after = before.left(3 * kSize);
         after.replace(index * kSize, kSize, record);
         QCOMPARE(readFileBytes(path), after);
+    }
+
+    // A write stopped part-way whose old bytes cannot be put back either names the file and the
+    // record that may be damaged, and writes why to the log.
+    void aWriteThatCannotBeUndoneNamesTheRecord()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("2024.ter"));
+        writeFileBytes(path, recordOf(QStringLiteral("uno")) + recordOf(QStringLiteral("due")));
+        RecordFile file(kSize);
+        ApriArchivio(file, path);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Archivio: scrittura di .*2024\\.ter: Input/output "
+                                                               "error; la scheda n\\. 2 non è stata ripristinata$")));
+        const DiskFailingMidWrite disk;
+        try {
+            file.write(1, recordOf(QStringLiteral("nuova")).constData());
+            QFAIL("a write the disk stopped passed");
+        } catch (const RecordDamaged &damaged) {
+            QCOMPARE(damaged.path(), path);
+            QCOMPARE(damaged.record(), 2);
+        }
+        QVERIFY(!file.isOpen());
     }
 
     void randomBytesReadWithinCapacity()

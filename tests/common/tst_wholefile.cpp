@@ -93,6 +93,8 @@ private slots:
         QFETCH(Handing, handing);
         QFETCH(qsizetype, limit);
         bool written;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^Scrittura di .*file\\.xls non riuscita \\((scrittura|svuotamento)\\): ")));
         {
             const FileSizeLimit limited{rlim_t(limit)};
             written = WholeFile::write(m_path, filler(content(size), handing));
@@ -133,8 +135,13 @@ private slots:
         QCOMPARE(filesInFolder(), QStringList{QStringLiteral("file.xls")});
     }
 
+    // The user is told in the caller's words; why it failed goes to the log.
     void aPathThatCannotHoldAFileFails()
     {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scrittura di .*/under a file non "
+                                                                             "riuscita \\(apertura\\): .+")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scrittura di .*folder\\.xls non "
+                                                                             "riuscita \\(apertura\\): .+")));
         QVERIFY(!WholeFile::write(m_path + QStringLiteral("/under a file"), QByteArray("x")));
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.xls")));
         QVERIFY(!WholeFile::write(m_dir->filePath(QStringLiteral("folder.xls")), QByteArray("x")));

@@ -210,6 +210,29 @@ private slots:
         QCOMPARE(w()->lblPosizione->text(), newContact ? QString() : QStringLiteral("1"));
     }
 
+    // A save the disk stops part-way, whose old bytes cannot be put back either, says that the
+    // record may be damaged, naming the file and the record.
+    void aSaveThatCannotBeUndoneSaysTheRecordMayBeDamaged()
+    {
+        writeFileBytes(contacts(), named("Rossi Mario", {}) + named("Bianchi Anna", {}));
+        click(w()->cmdUltimo);
+        w()->txtNote->setText(QStringLiteral("dopo"));
+        m_messages->clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Archivio: scrittura di ")));
+        {
+            const DiskFailingMidWrite disk;
+            click(w()->cmdSalva);
+        }
+        const QString damaged =
+            QStringLiteral("Attenzione: il salvataggio della scheda n. 2 si è interrotto e non è stato possibile "
+                           "ripristinarne il contenuto precedente nel file:\r\n")
+            + QDir::toNativeSeparators(contacts())
+            + QStringLiteral("\r\n\r\nLa scheda potrebbe essere danneggiata: controllarla prima di proseguire "
+                             "il lavoro.");
+        QCOMPARE(m_messages->messages, (QList<RecordedMessage>{{MsgKind::Error, damaged}}));
+        QCOMPARE(w()->lblPosizione->text(), QStringLiteral("2"));
+    }
+
     // Every box and hidden label lands at its offset: the length byte, then the trimmed text
     // cut to the field's capacity; the flag as "Sì" or "No".
     void savedBytesFollowTheLayout_data()

@@ -2,10 +2,13 @@
 
 #include "common/DataFolder.h"
 #include "common/Look.h"
+#include "common/RecordFile.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +75,30 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes)
 }
 
 FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+
+namespace {
+
+bool s_diskTookHalf = false;
+
+ssize_t halfThenNothing(int fd, const void *bytes, size_t length, off_t offset)
+{
+    if (s_diskTookHalf) {
+        errno = EIO;
+        return -1;
+    }
+    s_diskTookHalf = true;
+    return ::pwrite(fd, bytes, length / 2, offset);
+}
+
+}  // namespace
+
+DiskFailingMidWrite::DiskFailingMidWrite()
+{
+    s_diskTookHalf = false;
+    RecordFile::setWriteAttempt(halfThenNothing);
+}
+
+DiskFailingMidWrite::~DiskFailingMidWrite() { RecordFile::setWriteAttempt(nullptr); }
 
 rlim_t roomFor(qint64 size, double share) { return rlim_t(qMax(0.0, double(size) * share - 1)); }
 

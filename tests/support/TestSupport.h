@@ -81,6 +81,17 @@ private:
     rlimit m_saved{};
 };
 
+// Stands in, while the object lives, for a disk that takes the first half of the next record
+// write and refuses every record write after it: a save stops part-way, and the old bytes cannot
+// be put back either.
+class DiskFailingMidWrite {
+public:
+    DiskFailingMidWrite();
+    ~DiskFailingMidWrite();
+    DiskFailingMidWrite(const DiskFailingMidWrite &) = delete;
+    DiskFailingMidWrite &operator=(const DiskFailingMidWrite &) = delete;
+};
+
 // The file-size limit that leaves room for `share` of a file of `size` bytes, less one byte:
 // share 0 leaves no room, 0.5 half the file, 1 all of it but its last byte.
 rlim_t roomFor(qint64 size, double share);
