@@ -42,6 +42,8 @@ public:
           m_xScale(device->logicalDpiX() / 25.4),
           m_yScale(device->logicalDpiY() / 25.4)
     {
+        if (!m_painter.isActive())
+            return;  // the device refused; the card is not painted
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
     }

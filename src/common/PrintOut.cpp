@@ -35,15 +35,20 @@ namespace PrintOut {
 
 void print(QPrinter &printer, const PagePainter &paint)
 {
-    if (!printsToFile(printer)) {
-        paint(&printer);
+    if (printsToFile(printer)) {
+        if (!writePdf(printer, paint))
+            Messages::notice(QStringLiteral("Non è stato possibile stampare sul file:\r\n")
+                             + QDir::toNativeSeparators(printer.outputFileName())
+                             + QStringLiteral("\r\n\r\nControllare che nella cartella si possa scrivere "
+                                              "e che il disco non sia pieno."));
         return;
     }
-    if (!writePdf(printer, paint))
-        Messages::notice(QStringLiteral("Non è stato possibile stampare sul file:\r\n")
-                         + QDir::toNativeSeparators(printer.outputFileName())
-                         + QStringLiteral("\r\n\r\nControllare che nella cartella si possa scrivere "
-                                          "e che il disco non sia pieno."));
+    if (!paint(&printer)) {
+        const QString name = printer.printerName();
+        Messages::notice(QStringLiteral("Non è stato possibile stampare sulla stampante")
+                         + (name.isEmpty() ? QStringLiteral(".") : QStringLiteral(":\r\n") + name)
+                         + QStringLiteral("\r\n\r\nControllare che la stampante sia accesa, collegata e pronta."));
+    }
 }
 
 }  // namespace PrintOut

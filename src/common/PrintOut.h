@@ -1,7 +1,8 @@
 #pragma once
 // Sends painted pages to the printer an accepted print dialog set up. A print to a file is
 // written whole: a file that cannot be written (a full disk, a folder without write
-// permission) leaves the earlier file as it was, and the user is told.
+// permission) leaves the earlier file as it was, and the user is told. A printer that refuses
+// the print is reported too.
 #include <functional>
 
 class QPagedPaintDevice;

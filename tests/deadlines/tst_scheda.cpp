@@ -144,7 +144,7 @@ QList<PdfWord> pdfWords(const QString &pdf)
 }
 
 // Prints `card` to the PDF file `path`, through the print dialog or the preview's print tool,
-// which opens the same dialog.
+// which opens the same dialog; with no path, to the printer.
 enum class PrintRoute { Dialog, Preview };
 
 void printToFile(PrintRoute route, const Scheda &card, const QString &path)
@@ -498,6 +498,27 @@ private slots:
                                                                "scrivere e che il disco non sia pieno.")}}));
         QCOMPARE(readFileBytes(pdf), older);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"stampa.pdf"});
+    }
+
+    // A printer that refuses the print (here one with neither a print system nor a file behind
+    // it, whose painting cannot begin) is reported, whichever way the print was started.
+    void aPrintThePrinterRefusesIsReported_data()
+    {
+        QTest::addColumn<PrintRoute>("route");
+        QTest::newRow("print dialog") << PrintRoute::Dialog;
+        QTest::newRow("preview") << PrintRoute::Preview;
+    }
+    void aPrintThePrinterRefusesIsReported()
+    {
+        QFETCH(PrintRoute, route);
+        MessageRecorder messages;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        printToFile(route, deadlineCard(fullRecord()), QString());
+        QCOMPARE(messages.messages,
+                 (QList<RecordedMessage>{{MsgKind::Notice,
+                                          QStringLiteral("Non è stato possibile stampare sulla stampante.\r\n\r\n"
+                                                         "Controllare che la stampante sia accesa, collegata e "
+                                                         "pronta.")}}));
     }
 };
 
