@@ -5,11 +5,12 @@
 #include <QString>
 #include <functional>
 
+// What a fill makes, for the notice that says it could not: a list or grid on screen, or an export.
+enum class FillKind { List, Export };
+
 // Runs `fill`. When memory runs out inside it (an allocation fails, or a list or byte array
 // cannot grow any further), runs `release` to drop what the fill left in its window, tells the
-// user that the archive is too large to list on this computer and returns false. What the fill
-// held in its own variables is freed before the notice is shown.
-bool fillWithinMemory(const std::function<void()> &fill, const std::function<void()> &release = {});
-
-// The notice of a fill that ran out of memory.
-QString archiveTooLargeText();
+// user that the archive is too large to list (or export) on this computer and returns false. What
+// the fill held in its own variables is freed before the notice is shown.
+bool fillWithinMemory(const std::function<void()> &fill, const std::function<void()> &release = {},
+                      FillKind kind = FillKind::List);

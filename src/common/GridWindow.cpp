@@ -158,7 +158,8 @@ void GridWindow::closeEvent(QCloseEvent *event)
 
 void GridWindow::cmdEsportaClick()
 {
-    fillWithinMemory([this] { EsportaExcel(m_kind.exportFile, m_kind.exportSheet, exportHeaders(), *m_grid); });
+    fillWithinMemory([this] { EsportaExcel(m_kind.exportFile, m_kind.exportSheet, exportHeaders(), *m_grid); }, {},
+                     FillKind::Export);
 }
 
 void GridWindow::cmdGuidaClick() { Help::show(this, m_kind.helpTopic); }

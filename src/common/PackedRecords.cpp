@@ -6,13 +6,14 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <sys/mman.h>
 
 namespace {
 
-// Asks for huge pages over the whole pages inside [begin, begin + bytes): a buffer of tens of
-// megabytes written once then costs a few faults of 2 MB each instead of one per 4 KB page.
-// Only a hint: where the system has no such pages, nothing changes.
+// Asks for huge pages over the whole pages inside [begin, begin + bytes), so that a large buffer
+// is mapped in pages of 2 MB rather than 4 KB as it is first written. Only a hint: where the
+// system has no such pages, nothing changes.
 void adviseHugePages(char *begin, qsizetype bytes)
 {
 #ifdef MADV_HUGEPAGE
@@ -48,12 +49,20 @@ void copyField(char *to, QByteArrayView bytes, const char *room, int capacity)
 
 }  // namespace
 
+// A record's pieces end at 16-bit offsets: a record that could pass 64 KB is refused, in every
+// build, before any of it is kept.
+void PackedRecords::throwIfPastEnds(qsizetype recordBytes)
+{
+    if (recordBytes > std::numeric_limits<End>::max())
+        throw std::length_error("a packed record would pass 64 KB");
+}
+
 PackedRecords::PackedRecords(QList<FieldSpec> fields) : m_fields(std::move(fields))
 {
     m_mostBytes = headerBytes();
     for (const FieldSpec &field : m_fields)
         m_mostBytes += field.capacity;
-    Q_ASSERT(m_mostBytes <= std::numeric_limits<End>::max());
+    throwIfPastEnds(m_mostBytes);
 }
 
 void PackedRecords::reserve(qsizetype records)
@@ -75,6 +84,7 @@ void PackedRecords::reserve(qsizetype records)
 void PackedRecords::append(const char *record, QByteArrayView extra)
 {
     const qsizetype most = m_mostBytes + extra.size();
+    throwIfPastEnds(most);
     if (m_used + most > m_bytes.size())
         m_bytes.resize(std::max(2 * m_bytes.size(), m_used + most));
     char *const begin = m_bytes.data() + m_used;
@@ -101,7 +111,6 @@ void PackedRecords::append(const char *record, QByteArrayView extra)
         std::memcpy(next, extra.data(), std::size_t(extra.size()));
         next += extra.size();
     }
-    Q_ASSERT(next - begin <= std::numeric_limits<End>::max());
     endHere(m_fields.size());
     m_starts.append(m_used);
     m_used = next - m_bytes.constData();

@@ -1,8 +1,7 @@
 #pragma once
 // Records cut down to the fields a window shows: each field's kept text, trimmed, in Windows-1252,
-// one record after another with nothing in between. A grid of a whole year then holds about the
-// text it shows rather than a copy of the file: filling it writes a fraction of the pages, and
-// the export copies each field's bytes as they are.
+// one record after another with nothing in between. A grid of a whole year holds about the text
+// it shows, not a copy of the file, and the export copies each field's bytes as they are.
 #include "common/FixedRecord.h"
 
 #include <QByteArray>
@@ -12,17 +11,19 @@
 class PackedRecords {
 public:
     PackedRecords() : PackedRecords(QList<FieldSpec>()) {}
-    // Keeps `fields` of every record appended, in this order: fields of less than 64 KB together.
+    // Keeps `fields` of every record appended, in this order. Throws std::length_error when the
+    // fields together, with their offsets, pass 64 KB.
     explicit PackedRecords(QList<FieldSpec> fields);
 
     // Makes room for `records` more records of full fields at once. Only the pages the records
-    // take are ever touched, and they are asked for as huge pages where the system has them: a
-    // year of records then costs tens of page faults, not thousands. The room is only asked for:
-    // where the process may not take that much address space, nothing is reserved and the
-    // records take room as they come, so that a short list of a large year is still made.
+    // take are ever touched, and they are asked for as huge pages where the system has them. The
+    // room is only asked for: where the process may not take that much address space, nothing
+    // is reserved and the records take room as they come, so that a short list of a large year
+    // is still made.
     void reserve(qsizetype records);
     // Keeps the fields of `record` (its bytes), then `extra`: bytes the window works out from the
-    // record, read back as field number fieldCount().
+    // record, read back as field number fieldCount(). Throws std::length_error, keeping nothing,
+    // when `extra` would take the record past 64 KB.
     void append(const char *record, QByteArrayView extra = {});
     // Gives back the room reserved and not used.
     void squeeze();
@@ -37,6 +38,7 @@ private:
     // Where a record's pieces end, from the record's start, one 16-bit offset each.
     using End = quint16;
 
+    static void throwIfPastEnds(qsizetype recordBytes);
     qsizetype headerBytes() const { return qsizetype(m_fields.size() + 1) * qsizetype(sizeof(End)); }
 
     QList<FieldSpec> m_fields;

@@ -86,9 +86,8 @@ private:
 // Makes a box editable with a line edit of its own, as setEditable(true) does, without building
 // its drop-down list at once: the box builds the list when it first opens it. The box gives an
 // edit that has no completer one of its own, which completes typed text to an item; none of the
-// program's drop-down edits completes what is typed, and making a completer was half the cost of
-// a box. So the edit comes with a stand-in, shared by every box and taken away again once the box
-// holds the edit.
+// program's drop-down edits completes what is typed, so none is made for it. The edit comes with
+// a stand-in, shared by every box and taken away again once the box holds the edit.
 void giveEditWithoutCompleter(QComboBox *box)
 {
     static QPointer<QCompleter> standIn;
@@ -333,7 +332,7 @@ QComboBox *makeDropDownEdit(QWidget *parent, const QString &objectName, const QS
     // costs nothing, where an edit would lay out its text twice.
     box->addItems(items);
     box->setCurrentIndex(-1);
-    // The drop-down list was most of the cost of a box, and the program creates every window at
+    // The drop-down list waits until the box first opens it: the program creates every window at
     // start-up.
     giveEditWithoutCompleter(box);
     box->setInsertPolicy(QComboBox::NoInsert);

@@ -159,7 +159,11 @@ class TestFillMemory : public QObject {
         return path;
     }
 
-    QList<RecordedMessage> tooLarge() const { return {{MsgKind::Notice, archiveTooLargeText()}}; }
+    QList<RecordedMessage> tooLarge() const
+    {
+        return {{MsgKind::Notice,
+                 QStringLiteral("Attenzione: l'archivio è troppo grande per essere elencato su questo computer.")}};
+    }
 
 private slots:
     void init()
@@ -265,7 +269,9 @@ private slots:
         QTest::mouseClick(window.cmdEsporta, Qt::LeftButton);
         inCell.at = 0;
         QCOMPARE(m_messages->messages.size(), 2);  // the question before the export, then the notice
-        QCOMPARE(m_messages->messages.last(), tooLarge().first());
+        QCOMPARE(m_messages->messages.last(),
+                 (RecordedMessage{MsgKind::Notice, QStringLiteral("Attenzione: l'archivio è troppo grande per essere "
+                                                                  "esportato su questo computer.")}));
         QCOMPARE(readFileBytes(exported), QByteArray("earlier export"));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  QStringList({"Griglia.xls", "archivio.dat"}));

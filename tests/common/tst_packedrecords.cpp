@@ -1,5 +1,5 @@
 // Records cut down to the fields a grid shows: each field kept as FixedField::load reads it, every
-// record whole however far the room grows, and a grid of such records exported byte for byte as
+// record whole however far the room grows, none past 64 KB, and a grid of such records exported byte for byte as
 // the texts of its cells would be.
 #include "common/Cp1252.h"
 #include "common/ExcelWriter.h"
@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QtTest>
+#include <stdexcept>
 
 namespace {
 
@@ -97,6 +98,22 @@ private slots:
             QCOMPARE(records.field(n, 1).toByteArray(), QByteArray("zz"));
             QCOMPARE(records.field(n, records.fieldCount()).toByteArray(), QByteArray::number(-n));
         }
+    }
+
+    // A record's pieces end at 16-bit offsets: fields that could pass 64 KB are refused at once,
+    // and a piece that would take a record past it is refused with nothing kept, in every build.
+    void aRecordPast64KBIsRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::length_error, PackedRecords({{"Campo", 0, 40000}, {"Altro", 40001, 30000}}));
+
+        PackedRecords records(twoFields(40));
+        const QByteArray record = twoFieldRecord(40, "\x02" "ab");
+        records.append(record.constData());
+        QVERIFY_THROWS_EXCEPTION(std::length_error, records.append(record.constData(), QByteArray(65535, 'x')));
+        records.append(record.constData(), "ok");
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.field(1, 0).toByteArray(), QByteArray("ab"));
+        QCOMPARE(records.field(1, records.fieldCount()).toByteArray(), QByteArray("ok"));
     }
 
     // The export of a grid of packed records, cells copied as bytes, is the export of its cells'
