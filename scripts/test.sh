@@ -25,4 +25,4 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"

@@ -123,39 +123,6 @@ void startReadAhead(std::optional<ReadAhead> &ahead, const RecordFile &file, qin
     }
 }
 
-}  // namespace
-
-void setReadAheadStart(ReadAheadStart start) { g_startReadAhead = start ? start : startThread; }
-
-void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
-{
-    RecordFile file(recordSize);  // its destructor closes the file, also when a read throws
-    ApriArchivio(file, path);
-    const qint64 total = file.count();
-    const qint64 perBlock = std::max<qint64>(1, blockBytes / recordSize);
-    qint64 first = 0;
-    if (total > perBlock) {
-        std::optional<ReadAhead> ahead;
-        startReadAhead(ahead, file, total, perBlock);
-        for (; ahead && first < total; first += perBlock) {
-            const char *block = ahead->next();
-            if (!block)
-                break;  // read again below, on this thread, which reports the failure
-            if (!visitBlock(block, first, std::min(perBlock, total - first), recordSize, visit))
-                return;
-        }
-    }  // the thread has ended here, also when the visitor throws
-    QByteArray block(std::min(total, perBlock) * recordSize, Qt::Uninitialized);
-    for (; first < total; first += perBlock) {
-        const qint64 records = std::min(perBlock, total - first);
-        file.readMany(first, records, block.data());
-        if (!visitBlock(block.constData(), first, records, recordSize, visit))
-            return;
-    }
-}
-
-namespace {
-
 // The numbers of the records whose line, trimmed, is `wanted`, in file order; those found before
 // a failure to read.
 QList<qint64> numbersOfRecordsWithLine(const QString &path, int recordSize, const QByteArray &wanted,
@@ -186,6 +153,35 @@ void readNumberedRecords(const QString &path, int recordSize, std::span<const qi
 }
 
 }  // namespace
+
+void setReadAheadStart(ReadAheadStart start) { g_startReadAhead = start ? start : startThread; }
+
+void scanRecords(const QString &path, int recordSize, const RecordVisitor &visit, qint64 blockBytes)
+{
+    RecordFile file(recordSize);  // its destructor closes the file, also when a read throws
+    ApriArchivio(file, path);
+    const qint64 total = file.count();
+    const qint64 perBlock = std::max<qint64>(1, blockBytes / recordSize);
+    qint64 first = 0;
+    if (total > perBlock) {
+        std::optional<ReadAhead> ahead;
+        startReadAhead(ahead, file, total, perBlock);
+        for (; ahead && first < total; first += perBlock) {
+            const char *block = ahead->next();
+            if (!block)
+                break;  // read again below, on this thread, which reports the failure
+            if (!visitBlock(block, first, std::min(perBlock, total - first), recordSize, visit))
+                return;
+        }
+    }  // the thread has ended here, also when the visitor throws
+    QByteArray block(std::min(total, perBlock) * recordSize, Qt::Uninitialized);
+    for (; first < total; first += perBlock) {
+        const qint64 records = std::min(perBlock, total - first);
+        file.readMany(first, records, block.data());
+        if (!visitBlock(block.constData(), first, records, recordSize, visit))
+            return;
+    }
+}
 
 void visitRecordsWithLine(const QString &path, int recordSize, const QString &line, const LineBuilder &appendLine,
                           const RecordVisitor &visit)
