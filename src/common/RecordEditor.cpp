@@ -7,6 +7,20 @@
 #include <QDir>
 #include <QLabel>
 
+namespace {
+
+// What a save says when the record numbered `record` of the file at `path` may be left part old,
+// part new.
+QString recordDamagedText(const QString &path, qint64 record)
+{
+    return QStringLiteral("Attenzione: il salvataggio della scheda n. %1 si è interrotto e non è stato possibile "
+                          "ripristinarne il contenuto precedente nel file:\r\n%2\r\n\r\n"
+                          "La scheda potrebbe essere danneggiata: controllarla prima di proseguire il lavoro.")
+        .arg(QString::number(record), QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
 RecordEditor::RecordEditor(Binding binding)
     : m_binding(std::move(binding)), m_buffer(m_binding.recordSize, '\0')
 {
@@ -87,11 +101,3 @@ void RecordEditor::duplicateDone()
 }
 
 QString RecordEditor::emptyArchiveText() { return QStringLiteral("L'archivio non contiene nessuna scheda."); }
-
-QString RecordEditor::recordDamagedText(const QString &path, qint64 record)
-{
-    return QStringLiteral("Attenzione: il salvataggio della scheda n. %1 si è interrotto e non è stato possibile "
-                          "ripristinarne il contenuto precedente nel file:\r\n%2\r\n\r\n"
-                          "La scheda potrebbe essere danneggiata: controllarla prima di proseguire il lavoro.")
-        .arg(QString::number(record), QDir::toNativeSeparators(path));
-}

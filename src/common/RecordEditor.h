@@ -41,9 +41,6 @@ public:
     static void duplicateDone();
 
     static QString emptyArchiveText();
-    // What a save says when the record numbered `record` of the file at `path` may be left part
-    // old, part new.
-    static QString recordDamagedText(const QString &path, qint64 record);
 
 private:
     Binding m_binding;
